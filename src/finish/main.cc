@@ -1,0 +1,4 @@
+#include "finish/ostrand.h"
+#include "platform/startup.h"
+
+int main(int argc, char** argv) { return platform::Main(argc, argv, finish::Run); }

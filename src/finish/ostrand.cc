@@ -1,0 +1,7 @@
+#include "finish/ostrand.h"
+
+namespace finish {
+
+void Run(platform::Context& context) { (void)context; }
+
+}  // namespace finish

@@ -1,0 +1,65 @@
+#include "platform/posix_byte_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace platform {
+
+namespace {
+
+class PosixByteFile : public ByteFile {
+ public:
+  explicit PosixByteFile(int fd) : fd_(fd) {}
+  ~PosixByteFile() override { close(fd_); }
+  PosixByteFile(const PosixByteFile&) = delete;
+  PosixByteFile& operator=(const PosixByteFile&) = delete;
+
+  ssize_t Read(char* buffer, size_t size) override {
+    ssize_t got = read(fd_, buffer, size);
+    return got < 0 ? -errno : got;
+  }
+
+  ssize_t Write(std::string_view head, std::string_view tail) override {
+    iovec parts[2] = {{const_cast<char*>(head.data()), head.size()},
+                      {const_cast<char*>(tail.data()), tail.size()}};
+    ssize_t put = writev(fd_, parts, 2);
+    return put < 0 ? -errno : put;
+  }
+
+ private:
+  int fd_;
+};
+
+// The system reports a missing file and a missing folder alike; the folder part tells them apart.
+int WithFolderPart(const std::string& name, int error) {
+  if (error != ENOENT) return error;
+  auto slash = name.find_last_of('/');
+  if (slash == std::string::npos) return error;
+  std::string folder = slash == 0 ? "/" : name.substr(0, slash);
+  struct stat info;
+  if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return ENOTDIR;
+  return error;
+}
+
+Opened Open(const std::string& name, int flags) {
+  int fd;
+  do {
+    fd = open(name.c_str(), flags | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return {nullptr, WithFolderPart(name, errno)};
+  return {std::make_unique<PosixByteFile>(fd), 0};
+}
+
+}  // namespace
+
+Opened PosixFileSystem::OpenForReading(const std::string& name) { return Open(name, O_RDONLY); }
+
+Opened PosixFileSystem::OpenForWriting(const std::string& name) {
+  return Open(name, O_WRONLY | O_CREAT | O_TRUNC);
+}
+
+}  // namespace platform

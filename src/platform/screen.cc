@@ -1,0 +1,72 @@
+#include "platform/screen.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// The palette's order differs from the terminal's: blue is 1 here and 4 there.
+constexpr int kTerminalHue[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+std::string ColorSequence(int foreground, int background) {
+  int fore = kTerminalHue[foreground & 7] + (foreground & 8 ? 90 : 30);
+  int back = kTerminalHue[background & 7] + (background & 8 ? 100 : 40);
+  return "\x1b[" + std::to_string(fore) + ";" + std::to_string(back) + "m";
+}
+
+}  // namespace
+
+Screen::Screen(ScreenOutput& output, bool terminal) : output_(output), terminal_(terminal) {
+  for (auto& row : cells_) row.assign(kColumns, ' ');
+}
+
+void Screen::Color(int foreground, int background, int /*border*/) {
+  if (terminal_) pending_ += ColorSequence(foreground & 15, background & 15);
+}
+
+void Screen::Print(std::string_view text, bool line_end) {
+  if (column_ != 1 && static_cast<int>(text.size()) > kColumns + 1 - column_) NewRow();
+  for (char c : text) Put(c);
+  if (line_end) NewRow();
+}
+
+void Screen::Put(char c) {
+  if (column_ > kColumns) NewRow();
+  cells_[row_ - 1][column_ - 1] = c;
+  pending_ += c;
+  ++column_;
+}
+
+void Screen::NewRow() {
+  pending_ += '\n';
+  column_ = 1;
+  if (row_ < kRows) {
+    ++row_;
+  } else {
+    std::rotate(cells_.begin(), cells_.begin() + 1, cells_.end());
+    cells_.back().assign(kColumns, ' ');
+  }
+  Flush();
+}
+
+void Screen::Flush() {
+  if (pending_.empty()) return;
+  output_.Write(pending_);
+  pending_.clear();
+}
+
+void Screen::Finish() {
+  if (terminal_) pending_ += "\x1b[0m";
+  if (column_ != 1) pending_ += '\n';
+  column_ = 1;
+  Flush();
+}
+
+std::string Screen::RowText(int row) const {
+  if (row < 1 || row > kRows) return {};
+  const std::string& cells = cells_[row - 1];
+  return cells.substr(0, cells.find_last_not_of(' ') + 1);
+}
+
+}  // namespace platform

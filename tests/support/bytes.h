@@ -1,0 +1,25 @@
+// Byte strings in test messages: escaped, and dumped in hex on a mismatch.
+#ifndef TESTS_SUPPORT_BYTES_H_
+#define TESTS_SUPPORT_BYTES_H_
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace testing_support {
+
+// \r, \n, \t, \\ and \xNN for every other byte outside 32 to 126.
+std::string Escaped(std::string_view bytes);
+std::string HexDump(std::string_view bytes);
+
+// Passes when both are the same bytes; otherwise shows both escaped and in hex.
+::testing::AssertionResult SameBytes(std::string_view expected, std::string_view actual);
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, std::string_view bytes);
+bool FileExists(const std::string& path);
+
+}  // namespace testing_support
+
+#endif  // TESTS_SUPPORT_BYTES_H_

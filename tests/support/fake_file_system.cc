@@ -1,0 +1,71 @@
+#include "support/fake_file_system.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace testing_support {
+
+namespace {
+
+class FakeFile : public platform::ByteFile {
+ public:
+  FakeFile(FakeFileSystem& system, std::string name) : system_(system), name_(std::move(name)) {}
+
+  ssize_t Read(char* buffer, size_t size) override {
+    if (system_.eintr_reads > 0) {
+      --system_.eintr_reads;
+      return -EINTR;
+    }
+    if (++system_.read_calls == system_.fail_read_at) return -system_.read_error;
+    const std::string& bytes = system_.files[name_];
+    if (system_.read_block != 0 && size > system_.read_block) size = system_.read_block;
+    if (offset_ >= bytes.size()) return 0;
+    size_t count = std::min(size, bytes.size() - offset_);
+    std::memcpy(buffer, bytes.data() + offset_, count);
+    offset_ += count;
+    return static_cast<ssize_t>(count);
+  }
+
+  ssize_t Write(std::string_view head, std::string_view tail) override {
+    if (system_.eintr_writes > 0) {
+      --system_.eintr_writes;
+      return -EINTR;
+    }
+    if (++system_.write_calls == system_.fail_write_at) return -system_.write_error;
+    std::string data = std::string(head) + std::string(tail);
+    size_t count = data.size();
+    if (system_.write_block != 0 && count > system_.write_block) count = system_.write_block;
+    if (system_.disk_space >= 0) {
+      if (system_.disk_space == 0) return -ENOSPC;
+      if (count > static_cast<size_t>(system_.disk_space)) count = system_.disk_space;
+      system_.disk_space -= static_cast<long>(count);
+    }
+    system_.files[name_].append(data, 0, count);
+    return static_cast<ssize_t>(count);
+  }
+
+ private:
+  FakeFileSystem& system_;
+  std::string name_;
+  size_t offset_ = 0;
+};
+
+}  // namespace
+
+platform::Opened FakeFileSystem::OpenForReading(const std::string& name) {
+  if (auto error = open_errors.find(name); error != open_errors.end()) {
+    return {nullptr, error->second};
+  }
+  if (files.find(name) == files.end()) return {nullptr, ENOENT};
+  return {std::make_unique<FakeFile>(*this, name), 0};
+}
+
+platform::Opened FakeFileSystem::OpenForWriting(const std::string& name) {
+  if (auto error = open_errors.find(name); error != open_errors.end()) {
+    return {nullptr, error->second};
+  }
+  files[name].clear();
+  return {std::make_unique<FakeFile>(*this, name), 0};
+}
+
+}  // namespace testing_support

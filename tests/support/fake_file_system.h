@@ -1,0 +1,47 @@
+// An in-memory file system with a fault plan, in place of the real one under the line rules.
+#ifndef TESTS_SUPPORT_FAKE_FILE_SYSTEM_H_
+#define TESTS_SUPPORT_FAKE_FILE_SYSTEM_H_
+
+#include <map>
+#include <string>
+
+#include "platform/byte_file.h"
+
+namespace testing_support {
+
+class FakeFileSystem : public platform::FileSystem {
+ public:
+  // Contents by name; writes land here at once.
+  std::map<std::string, std::string> files;
+  // errno for opening a name, in place of the open.
+  std::map<std::string, int> open_errors;
+
+  // Read calls are counted over all files from 1. Call `fail_read_at` returns -`read_error`.
+  int fail_read_at = 0;
+  int read_error = 5;  // EIO
+  // Each read call first returns -EINTR this many times in all.
+  int eintr_reads = 0;
+  // Largest block a read returns; 0 for as much as asked.
+  size_t read_block = 0;
+
+  // Write calls are counted over all files from 1. Call `fail_write_at` returns -`write_error`.
+  int fail_write_at = 0;
+  int write_error = 5;
+  // Bytes that fit on the disk over all files; -1 for no limit. Once it is full a write is short
+  // and the next one fails with ENOSPC.
+  long disk_space = -1;
+  // Write calls first return -EINTR this many times in all.
+  int eintr_writes = 0;
+  // Largest count a write call takes; 0 for all of it.
+  size_t write_block = 0;
+
+  int read_calls = 0;
+  int write_calls = 0;
+
+  platform::Opened OpenForReading(const std::string& name) override;
+  platform::Opened OpenForWriting(const std::string& name) override;
+};
+
+}  // namespace testing_support
+
+#endif  // TESTS_SUPPORT_FAKE_FILE_SYSTEM_H_

@@ -1,0 +1,46 @@
+// Runs a program's steps in the test process, on a fake file system, with scripted answers to the
+// error report and the screen captured.
+#ifndef TESTS_SUPPORT_IN_PROCESS_H_
+#define TESTS_SUPPORT_IN_PROCESS_H_
+
+#include <string>
+#include <vector>
+
+#include "platform/context.h"
+#include "platform/error_report.h"
+#include "platform/exit_status.h"
+#include "support/fake_file_system.h"
+
+namespace testing_support {
+
+struct Report {
+  int error;  // the error number
+  int step;   // the step that raised it
+  bool operator==(const Report&) const = default;
+};
+
+// Answers the error report from a list; once the list is used up every answer is No.
+class ScriptedReport : public platform::ErrorReport {
+ public:
+  explicit ScriptedReport(std::vector<bool> answers) : answers_(std::move(answers)) {}
+  bool Ask(platform::ErrorCode code, int step) override;
+  const std::vector<Report>& asked() const { return asked_; }
+
+ private:
+  std::vector<bool> answers_;
+  std::vector<Report> asked_;
+};
+
+struct InProcessResult {
+  std::string screen;           // what the screen sent, as on a pipe
+  std::vector<Report> reports;  // every error report, in order
+  platform::ExitStatus status;
+};
+
+// Runs `program` with `arguments` as its argument string. The fake keeps the files it wrote.
+InProcessResult RunInProcess(platform::Program program, const std::string& arguments,
+                             FakeFileSystem& system, std::vector<bool> answers = {});
+
+}  // namespace testing_support
+
+#endif  // TESTS_SUPPORT_IN_PROCESS_H_

@@ -1,0 +1,44 @@
+// Runs a built program as a process of its own, not through a shell, and a scratch folder.
+#ifndef TESTS_SUPPORT_PROCESS_H_
+#define TESTS_SUPPORT_PROCESS_H_
+
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct ProcessResult {
+  int exit_code = -1;  // the status the process exited with; -1 when a signal killed it
+  int signal = 0;      // the signal that killed it, 0 when it exited
+  std::string out;     // standard output
+  std::string err;     // standard error
+};
+
+struct ProcessOptions {
+  std::string input;                // standard input; closed after it is written
+  bool no_input = false;            // standard input closed from the start
+  std::string folder;               // working folder; empty for the test's own
+  std::vector<std::string> prefix;  // a command to run the program under, such as setpriv
+};
+
+ProcessResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         const ProcessOptions& options = {});
+
+// A fresh folder under the system's temporary folder, removed with all it holds.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  // path() + "/" + name
+  std::string File(const std::string& name) const;
+
+ private:
+  std::string path_;
+};
+
+}  // namespace testing_support
+
+#endif  // TESTS_SUPPORT_PROCESS_H_
