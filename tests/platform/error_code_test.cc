@@ -1,0 +1,70 @@
+#include "platform/error_code.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+namespace platform {
+namespace {
+
+struct Case {
+  Operation op;
+  int error;
+  ErrorCode expected;
+};
+
+TEST(ErrorCodeTest, MapsEverySystemErrorOntoItsRow) {
+  using O = Operation;
+  using E = ErrorCode;
+  const Case cases[] = {
+      {O::kOpenRead, ENOENT, E::kFileNotFound},
+      {O::kOpenWrite, ENOENT, E::kFileNotFound},
+      {O::kOpenRead, ENAMETOOLONG, E::kFileNotFound},
+      {O::kOpenRead, EMFILE, E::kFileNotFound},
+      {O::kOpenRead, ELOOP, E::kFileNotFound},
+      {O::kOpenRead, ENOTDIR, E::kPathNotFound},
+      {O::kOpenWrite, ENOTDIR, E::kPathNotFound},
+      {O::kOpenRead, EACCES, E::kPermissionDenied},
+      {O::kOpenWrite, EPERM, E::kPermissionDenied},
+      {O::kOpenWrite, EROFS, E::kPermissionDenied},
+      {O::kOpenWrite, ETXTBSY, E::kPermissionDenied},
+      {O::kOpenWrite, EISDIR, E::kPermissionDenied},
+      {O::kOpenRead, ENXIO, E::kDeviceUnavailable},
+      {O::kOpenWrite, ENODEV, E::kDeviceUnavailable},
+      {O::kOpenRead, ENOMEDIUM, E::kDeviceUnavailable},
+      {O::kFirstByte, EISDIR, E::kAccessError},
+      {O::kFirstByte, EIO, E::kAccessError},
+      {O::kFirstByte, EACCES, E::kPermissionDenied},
+      {O::kRead, EIO, E::kAccessError},
+      {O::kRead, EACCES, E::kPermissionDenied},
+      {O::kWrite, ENOSPC, E::kAccessError},
+      {O::kWrite, EIO, E::kAccessError},
+      {O::kWrite, EFBIG, E::kAccessError},
+      {O::kWrite, EACCES, E::kPermissionDenied},
+      {O::kWrite, EROFS, E::kPermissionDenied},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FromErrno(c.op, c.error), c.expected)
+        << "operation " << static_cast<int>(c.op) << ", errno " << c.error;
+  }
+}
+
+TEST(ErrorCodeTest, NumbersAndMessagesAreThePlatforms) {
+  const std::pair<ErrorCode, const char*> rows[] = {
+      {ErrorCode::kBadFileNumber, "Bad file name or number"},
+      {ErrorCode::kFileNotFound, "File not found"},
+      {ErrorCode::kPastEnd, "Input past end of file"},
+      {ErrorCode::kDeviceUnavailable, "Device unavailable"},
+      {ErrorCode::kPermissionDenied, "Permission denied"},
+      {ErrorCode::kAccessError, "Path/File access error"},
+      {ErrorCode::kPathNotFound, "Path not found"},
+  };
+  const int numbers[] = {52, 53, 62, 68, 70, 75, 76};
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    EXPECT_EQ(Number(rows[i].first), numbers[i]);
+    EXPECT_EQ(Message(rows[i].first), rows[i].second);
+  }
+}
+
+}  // namespace
+}  // namespace platform

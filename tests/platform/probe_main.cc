@@ -1,0 +1,49 @@
+// A program on the real platform that does what its argument string says, so the tests can watch
+// start-up, the screen, the error report, stopping and the exit status from outside.
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "platform/startup.h"
+
+namespace {
+
+void Probe(platform::Context& context) {
+  const std::string& what = context.arguments;
+  context.screen.Color(15, 1, 1);
+  if (what == "folder") {
+    char folder[PATH_MAX];
+    context.screen.Print(getcwd(folder, sizeof folder) ? folder : "?", true);
+  } else if (what == "refuse") {
+    context.screen.Print("refused", true);
+    context.run.RefuseArgument();
+  } else if (what.rfind("error ", 0) == 0) {
+    context.screen.Print("before", false);
+    context.run.Step(7, static_cast<platform::ErrorCode>(std::atoi(what.c_str() + 6)));
+    context.screen.Print("after", false);
+  } else if (what == "wait") {
+    context.screen.Print("ready", true);
+    context.screen.Flush();
+    for (;;) {
+      usleep(1000);
+      context.run.Step(1);
+    }
+  } else if (what == "wait-report") {
+    context.screen.Print("ready", true);
+    context.run.Step(2, platform::ErrorCode::kAccessError);
+    context.screen.Print("answered", true);
+  } else if (what == "oom") {
+    throw std::bad_alloc();
+  } else if (what.rfind("dots ", 0) == 0) {
+    for (int i = std::atoi(what.c_str() + 5); i > 0; --i) context.screen.Print(".", false);
+  } else {
+    context.screen.Print("[" + what + "]", false);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return platform::Main(argc, argv, Probe); }

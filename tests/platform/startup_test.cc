@@ -1,0 +1,143 @@
+// Start-up, screen, error report, stopping and exit status of a real process.
+#include "platform/startup.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/process.h"
+
+namespace platform {
+namespace {
+
+using testing_support::ProcessOptions;
+using testing_support::RunProgram;
+using testing_support::TempDir;
+
+const std::string kProbe = PROBE_PATH;
+
+TEST(StartupTest, ArgumentStringJoinsArgumentsWithSingleBlanks) {
+  const char* none[] = {"p"};
+  const char* two[] = {"p", "a", "b"};
+  const char* blanks[] = {"p", " a  ", ""};
+  EXPECT_EQ(ArgumentString(1, none), "");
+  EXPECT_EQ(ArgumentString(3, two), "a b");
+  EXPECT_EQ(ArgumentString(3, blanks), " a   ");
+  auto run = RunProgram(kProbe, {"x", "*", "y z"});
+  EXPECT_EQ(run.out, "[x * y z]\n") << "no wildcard expansion, quotes kept as one argument";
+}
+
+TEST(StartupTest, TheFolderOfTheProgramBecomesTheCurrentFolder) {
+  TempDir home, elsewhere;
+  std::filesystem::create_directory(home.File("bin"));
+  std::filesystem::copy_file(kProbe, home.File("bin/probe"));
+  std::filesystem::permissions(home.File("bin/probe"), std::filesystem::perms::owner_all);
+  ProcessOptions options;
+  options.folder = elsewhere.path();
+  auto run = RunProgram(home.File("bin/probe"), {"folder"}, options);
+  EXPECT_EQ(run.out, std::filesystem::canonical(home.File("bin")).string() + "\n");
+}
+
+TEST(StartupTest, ExitStatusTellsHowTheRunEnded) {
+  EXPECT_EQ(RunProgram(kProbe, {}).exit_code, 0);
+  EXPECT_EQ(RunProgram(kProbe, {"refuse"}).exit_code, 2);
+
+  ProcessOptions no;
+  no.input = "n\n";
+  auto ended = RunProgram(kProbe, {"error", "53"}, no);
+  EXPECT_EQ(ended.exit_code, 1);
+  EXPECT_EQ(ended.out, "before\n");
+  EXPECT_EQ(ended.err, "Unhandled Error #53\nLine:7\nFile not found\nContinue? (y/n) ");
+
+  ProcessOptions yes;
+  yes.input = "yes\n";
+  auto went_on = RunProgram(kProbe, {"error", "76"}, yes);
+  EXPECT_EQ(went_on.exit_code, 1) << "an error was reported, whatever the answer";
+  EXPECT_EQ(went_on.out, "beforeafter\n");
+
+  ProcessOptions closed;
+  closed.no_input = true;
+  auto without = RunProgram(kProbe, {"error", "62"}, closed);
+  EXPECT_EQ(without.exit_code, 1);
+  EXPECT_EQ(without.out, "before\n") << "no standard input is No";
+
+  auto oom = RunProgram(kProbe, {"oom"});
+  EXPECT_EQ(oom.exit_code, 1);
+  EXPECT_EQ(oom.err, "Critical Error\n");
+}
+
+// Starts the probe with `argument`, waits for its "ready", sends `signal` and gives the status.
+int StopWith(const std::string& argument, int signal) {
+  int out[2], in[2];
+  if (pipe(out) != 0 || pipe(in) != 0) return -1;
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(in[0], STDIN_FILENO);
+    dup2(out[1], STDOUT_FILENO);
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDERR_FILENO);
+    close(out[0]);
+    close(in[1]);
+    execl(kProbe.c_str(), kProbe.c_str(), argument.c_str(), nullptr);
+    _exit(127);
+  }
+  close(out[1]);
+  close(in[0]);
+  std::string seen;
+  char c;
+  while (seen.find("ready\n") == std::string::npos && read(out[0], &c, 1) == 1) seen += c;
+  usleep(20000);  // into the wait
+  kill(pid, signal);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(out[0]);
+  close(in[1]);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+TEST(StartupTest, AStopSignalEndsTheRunWith128PlusItsNumber) {
+  EXPECT_EQ(StopWith("wait", SIGINT), 130);
+  EXPECT_EQ(StopWith("wait", SIGTERM), 143);
+  EXPECT_EQ(StopWith("wait", SIGHUP), 129);
+  EXPECT_EQ(StopWith("wait-report", SIGINT), 130) << "a signal ends the wait for an answer";
+}
+
+TEST(StartupTest, ALostScreenStopsNothing) {
+  int status = 0;
+  pid_t pid = fork();
+  if (pid == 0) {
+    int pipe_fds[2];
+    if (pipe(pipe_fds) != 0) _exit(99);
+    close(pipe_fds[0]);  // nobody reads: every write is a broken pipe
+    dup2(pipe_fds[1], STDOUT_FILENO);
+    execl(kProbe.c_str(), kProbe.c_str(), "dots", "5000", nullptr);
+    _exit(127);
+  }
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+
+  pid = fork();
+  if (pid == 0) {
+    close(STDOUT_FILENO);
+    execl(kProbe.c_str(), kProbe.c_str(), "dots", "5000", nullptr);
+    _exit(127);
+  }
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+TEST(StartupTest, OnATerminalTheScreenIsInColour) {
+  if (access("/usr/bin/script", X_OK) != 0) GTEST_SKIP() << "script(1) is not installed";
+  auto run = RunProgram("/usr/bin/script", {"-qec", kProbe + " hello", "/dev/null"});
+  EXPECT_NE(run.out.find("\x1b[97;44m[hello]\x1b[0m"), std::string::npos) << run.out;
+  auto piped = RunProgram(kProbe, {"hello"});
+  EXPECT_EQ(piped.out, "[hello]\n");
+}
+
+}  // namespace
+}  // namespace platform
