@@ -1,0 +1,138 @@
+// The line loop: every line of BASE.wk3 reaches BASE.fyx in its order, whatever its line end.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "run_ostrand.h"
+#include "support/bytes.h"
+
+namespace finish {
+namespace {
+
+using testing_support::Escaped;
+using testing_support::FakeFileSystem;
+using testing_support::SameBytes;
+
+TEST(LineLoopTest, LineEndsOfEveryKindAndByte26) {
+  struct Case {
+    std::string wk3;
+    std::string fyx;
+  } cases[] = {
+      {"x\r\ny", "x\r\ny\r\n\r\n"},
+      {"x\ny", "x\r\ny\r\n\r\n"},
+      {"x\ry", "x\r\ny\r\n\r\n"},
+      {"x\n\ry", "x\r\ny\r\n\r\n"},
+      {"x\r\n\ry", "x\r\n\r\ny\r\n\r\n"},
+      {"x\n\ny", "x\r\n\r\ny\r\n\r\n"},
+      {"x\r\ry", "x\r\n\r\ny\r\n\r\n"},
+      {"\r\n", "\r\n\r\n"},
+      {"abc\r\n\x1a"
+       "def\r\n",
+       "abc\r\n\r\n"},
+      {"ab\x1a"
+       "cd",
+       "ab\r\n\r\n"},
+  };
+  for (const auto& c : cases) {
+    auto result = RunOstrand(c.wk3);
+    EXPECT_TRUE(SameBytes(c.fyx, result.fyx)) << "BASE.wk3 " << Escaped(c.wk3);
+    EXPECT_TRUE(result.reports.empty());
+  }
+}
+
+TEST(LineLoopTest, OnlyTheExactFillerWordMakesAnIndexLine) {
+  struct Case {
+    const char* line;
+    bool index_line;
+  } cases[] = {
+      {"1234567x}\\leaderfill 1. \\par", true},
+      {"1234567x}\\leaderfills 1. \\par", true},
+      {"1234567x}\\leaderfill\\leaderfill 1. \\par", true},
+      {"\\leaderfill 1. \\par", true},
+      {"1234567x}\\Leaderfill 1. \\par", false},
+      {"1234567x}\\leader fill 1. \\par", false},
+      {"1234567x}leaderfill 1. \\par", false},
+  };
+  for (const auto& c : cases) {
+    auto result = RunOstrand(Crlf({c.line}));
+    std::string bare = Crlf({c.line, ""});
+    EXPECT_EQ(result.fyx != bare, c.index_line) << c.line << " gave " << Escaped(result.fyx);
+    EXPECT_EQ(result.screen != "Ostrand: \n", c.index_line) << c.line;
+  }
+}
+
+TEST(LineLoopTest, EveryByteButLineEndsAndByte26PassesUnchanged) {
+  std::string line = "1234567x}\\leaderfill ";
+  for (int byte = 0; byte < 256; ++byte) {
+    if (byte != '\r' && byte != '\n' && byte != 26) line += static_cast<char>(byte);
+  }
+  line = line.substr(0, 70);  // short enough to stay one line
+  std::string tail;
+  for (int byte = 128; byte < 256; ++byte) tail += static_cast<char>(byte);
+  std::string other = std::string("\0\t", 2) + tail.substr(0, 60);
+  auto result = RunOstrand(Crlf({line, other}));
+  EXPECT_TRUE(SameBytes(Crlf({"", "\\smallskip\\centerline{\\bf X}\\nobreak", line, other, ""}),
+                        result.fyx));
+}
+
+TEST(LineLoopTest, AFailedReadKeepsTheLastLineWrittenAndWritesItAgain) {
+  // Blocks of 4 bytes: the open reads "abc\r", the first turn "\nlon", and the read of the second
+  // line's rest fails after "lon" had been taken, so those bytes are lost.
+  FakeFileSystem system;
+  system.files["book.wk3"] = "abc\r\nlong\r\nz\r\n";
+  system.read_block = 4;
+  system.fail_read_at = 3;
+  auto result = RunOstrand(system, {true});
+  EXPECT_EQ(result.reports, "75@32");
+  EXPECT_TRUE(SameBytes(Crlf({"abc", "abc", "g", "z", ""}), result.fyx));
+}
+
+TEST(LineLoopTest, AFailedReadAfterAWrappedLineWritesItsRestAgain) {
+  // Blocks of 51 bytes: two for the first line, and the second line's read fails in its second
+  // block.
+  const std::string wrapped = std::string(49, 'w') + " " + std::string(50, 'w');
+  const std::string next = std::string(51, 'l') + "kept-part";
+  FakeFileSystem system;
+  system.files["book.wk3"] = Crlf({wrapped, next});
+  system.read_block = 51;
+  system.fail_read_at = 4;
+  auto result = RunOstrand(system, {true});
+  EXPECT_EQ(result.reports, "75@32");
+  const std::string rest = "   " + std::string(50, 'w');
+  EXPECT_TRUE(
+      SameBytes(Crlf({wrapped.substr(0, 50), rest, rest, next.substr(51), ""}), result.fyx));
+}
+
+TEST(LineLoopTest, AFailedReadOfTheFirstLineKeepsItEmpty) {
+  FakeFileSystem system;
+  system.files["book.wk3"] = "line\r\n";
+  system.read_error = EACCES;
+  system.fail_read_at = 2;
+  system.read_block = 2;
+  auto result = RunOstrand(system, {true});
+  EXPECT_EQ(result.reports, "70@32");
+  EXPECT_TRUE(SameBytes(Crlf({"", "ne", ""}), result.fyx));
+}
+
+TEST(LineLoopTest, AWriteThatLosesItsLineEndJoinsTheNextLine) {
+  FakeFileSystem system;
+  system.files["book.wk3"] = Crlf({"abc", "def"});
+  system.write_block = 3;  // each line in two calls: its text, then CR LF
+  system.fail_write_at = 2;
+  auto result = RunOstrand(system, {true});
+  EXPECT_EQ(result.reports, "75@91");
+  EXPECT_TRUE(SameBytes("abcdef\r\n\r\n", result.fyx));
+}
+
+TEST(LineLoopTest, NoAtAFailedWriteEndsWithoutTheClosingLine) {
+  FakeFileSystem system;
+  system.files["book.wk3"] = Crlf({"abc", "def", "ghi"});
+  system.fail_write_at = 2;
+  auto result = RunOstrand(system, {false});
+  EXPECT_EQ(result.reports, "75@91");
+  EXPECT_TRUE(SameBytes(Crlf({"abc"}), result.fyx));
+  EXPECT_EQ(result.status, platform::kExitErrorReported);
+}
+
+}  // namespace
+}  // namespace finish

@@ -1,0 +1,145 @@
+// The frame of a run: banner, refusals, the names and opening of both files, the closing line.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "finish/ostrand.h"
+#include "run_ostrand.h"
+#include "support/bytes.h"
+#include "support/in_process.h"
+
+namespace finish {
+namespace {
+
+using testing_support::FakeFileSystem;
+using testing_support::RunInProcess;
+using testing_support::SameBytes;
+
+const std::string kEntry = "1234567apple}\\leaderfill 3. \\par";
+
+TEST(MainSequenceTest, RefusedArgumentsTouchNoFile) {
+  struct Case {
+    const char* argument;
+    const char* screen;
+  } cases[] = {
+      {"", "Ostrand: I need the name of a *.WK3 file, without extension\n"},
+      {"*", "Ostrand: I can't do more than one thing at once!\n"},
+      {"a*b", "Ostrand: I can't do more than one thing at once!\n"},
+  };
+  for (const auto& c : cases) {
+    FakeFileSystem system;
+    system.files[std::string(c.argument) + ".wk3"] = Crlf({kEntry});
+    system.files[std::string(c.argument) + ".fyx"] = "old";
+    const auto before = system.files;
+    auto result = RunInProcess(finish::Run, c.argument, system);
+    EXPECT_EQ(result.screen, c.screen) << "argument «" << c.argument << "»";
+    EXPECT_EQ(result.status, platform::kExitArgumentRefused);
+    EXPECT_TRUE(result.reports.empty());
+    EXPECT_EQ(system.files, before) << "argument «" << c.argument << "»";
+  }
+}
+
+TEST(MainSequenceTest, TheArgumentIsTheStemOfBothNamesUnchanged) {
+  for (const std::string stem : {" ", "a b", "  lead", "book.wk3", "dir/book"}) {
+    FakeFileSystem system;
+    system.files[stem + ".wk3"] = Crlf({"x"});
+    auto result = RunInProcess(finish::Run, stem, system);
+    EXPECT_TRUE(result.reports.empty()) << "«" << stem << "»";
+    EXPECT_TRUE(SameBytes(Crlf({"x", ""}), system.files[stem + ".fyx"])) << "«" << stem << "»";
+  }
+  FakeFileSystem system;
+  system.files["book.wk3"] = Crlf({"x"});
+  auto result = RunInProcess(finish::Run, "book.wk3", system, {false});
+  ASSERT_EQ(result.reports.size(), 1u) << "book.wk3 names book.wk3.wk3";
+  EXPECT_EQ(result.reports[0], (testing_support::Report{53, 24}));
+}
+
+TEST(MainSequenceTest, AnInputWithoutLinesGivesTheClosingLineAlone) {
+  for (std::string wk3 : {std::string(), std::string("\x1a"
+                                                     "abc\r\n")}) {
+    auto result = RunOstrand(wk3);
+    EXPECT_TRUE(SameBytes("\r\n", result.fyx));
+    EXPECT_EQ(result.screen, "Ostrand: \n");
+    EXPECT_EQ(result.status, platform::kExitSuccess);
+  }
+}
+
+TEST(MainSequenceTest, AnEarlierOutputIsCutBeforeTheFirstLineIsRead) {
+  FakeFileSystem system;
+  system.files["book.wk3"] = Crlf({"new"});
+  system.files["book.fyx"] = "old";
+  system.fail_read_at = 2;  // the first read after the open's own
+  system.read_block = 2;
+  auto result = RunOstrand(system, {false});
+  EXPECT_EQ(result.reports, "75@32");
+  EXPECT_TRUE(result.has_fyx);
+  EXPECT_TRUE(SameBytes("", result.fyx));
+}
+
+TEST(MainSequenceTest, MissingInputAnsweredNoLeavesAnEarlierOutputAlone) {
+  FakeFileSystem system;
+  system.files["book.fyx"] = "old";
+  auto result = RunOstrand(system, {false});
+  EXPECT_EQ(result.reports, "53@24");
+  EXPECT_EQ(result.fyx, "old");
+  EXPECT_EQ(result.status, platform::kExitErrorReported);
+}
+
+TEST(MainSequenceTest, MissingInputAnsweredYesAsksTwiceAndAddsAnEmptyLineEachTurn) {
+  FakeFileSystem system;
+  system.files["book.fyx"] = "old";
+  auto result = RunOstrand(system, {true, true, true, true, true, false});
+  EXPECT_EQ(result.reports, "53@24 52@31 52@32 52@31 52@32 52@31");
+  EXPECT_TRUE(SameBytes("\r\n\r\n", result.fyx)) << "two turns, no closing line";
+  EXPECT_EQ(result.status, platform::kExitErrorReported);
+}
+
+TEST(MainSequenceTest, OpenErrorsOfTheInputAreReportedAtStep24) {
+  struct Case {
+    int error;
+    const char* reports;
+  } cases[] = {{ENOENT, "53@24"}, {ENOTDIR, "76@24"}, {EACCES, "70@24"}};
+  for (const auto& c : cases) {
+    FakeFileSystem system;
+    system.files["book.wk3"] = Crlf({kEntry});
+    system.open_errors["book.wk3"] = c.error;
+    EXPECT_EQ(RunOstrand(system).reports, c.reports);
+  }
+}
+
+TEST(MainSequenceTest, OutputNotOpenedAnsweredNoReadsNothing) {
+  FakeFileSystem system;
+  system.files["book.wk3"] = Crlf({kEntry});
+  system.open_errors["book.fyx"] = EACCES;
+  auto result = RunOstrand(system, {false});
+  EXPECT_EQ(result.reports, "70@25");
+  EXPECT_EQ(result.screen, "Ostrand: \n") << "no heading mark: the loop never ran";
+  EXPECT_FALSE(result.has_fyx);
+}
+
+TEST(MainSequenceTest, OutputNotOpenedAnsweredYesFailsEveryWriteButRunsEveryStep) {
+  FakeFileSystem system;
+  system.files["book.wk3"] = Crlf({kEntry, kEntry, std::string(75, 'x') + " long line"});
+  system.open_errors["book.fyx"] = EACCES;
+  auto result = RunOstrand(system, std::vector<bool>(20, true));
+  EXPECT_EQ(result.reports, "70@25 52@70 52@71 52@91 52@91 52@86 52@91 52@96");
+  EXPECT_EQ(result.screen, "Ostrand: A\n") << "the heading counts as written";
+  EXPECT_FALSE(result.has_fyx);
+  EXPECT_EQ(result.status, platform::kExitErrorReported);
+}
+
+TEST(MainSequenceTest, AFailedClosingLineEndsTheRunEitherWay) {
+  const std::string body = Crlf({"x"});
+  for (bool answer : {true, false}) {
+    FakeFileSystem system;
+    system.files["book.wk3"] = body;
+    system.disk_space = static_cast<long>(body.size());
+    auto result = RunOstrand(system, {answer});
+    EXPECT_EQ(result.reports, "75@96");
+    EXPECT_TRUE(SameBytes(body, result.fyx));
+    EXPECT_EQ(result.status, platform::kExitErrorReported);
+  }
+}
+
+}  // namespace
+}  // namespace finish

@@ -1,0 +1,120 @@
+// The built program as a user runs it: screen on standard output, the error report on standard
+// error answered from standard input, files next to the program, the exit status.
+#include "support/process.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/bytes.h"
+
+namespace finish {
+namespace {
+
+using testing_support::FileExists;
+using testing_support::ProcessOptions;
+using testing_support::ReadFile;
+using testing_support::RunProgram;
+using testing_support::SameBytes;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+const std::string kOstrand = OSTRAND_PATH;
+const std::string kData = FINISH_DATA;
+
+std::string Report(int error, int step, const char* message) {
+  return "Unhandled Error #" + std::to_string(error) + "\nLine:" + std::to_string(step) + "\n" +
+         message + "\nContinue? (y/n) ";
+}
+
+TEST(ProcessTest, WorkedIndex) {
+  TempDir dir;
+  std::filesystem::copy_file(kData + "/worked.wk3", dir.File("book.wk3"));
+  auto run = RunProgram(kOstrand, {dir.File("book")});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out, "Ostrand: #0ABC\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(SameBytes(ReadFile(kData + "/worked.fyx"), ReadFile(dir.File("book.fyx"))));
+}
+
+TEST(ProcessTest, RefusalsExitWithStatus2) {
+  auto none = RunProgram(kOstrand, {});
+  EXPECT_EQ(none.exit_code, 2);
+  EXPECT_EQ(none.out, "Ostrand: I need the name of a *.WK3 file, without extension\n");
+  auto star = RunProgram(kOstrand, {"*"});
+  EXPECT_EQ(star.exit_code, 2);
+  EXPECT_EQ(star.out, "Ostrand: I can't do more than one thing at once!\n");
+  EXPECT_EQ(RunProgram(kOstrand, {""}).exit_code, 2) << "an empty quoted argument";
+}
+
+TEST(ProcessTest, NoAnswerOrNoInputIsNo) {
+  TempDir dir;
+  for (bool closed : {false, true}) {
+    ProcessOptions options;
+    options.input = "n\n";
+    options.no_input = closed;
+    auto run = RunProgram(kOstrand, {dir.File("book")}, options);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.out, "Ostrand: \n");
+    EXPECT_EQ(run.err.substr(0, Report(53, 24, "File not found").size()),
+              Report(53, 24, "File not found"));
+    EXPECT_FALSE(FileExists(dir.File("book.fyx")));
+  }
+}
+
+TEST(ProcessTest, YesAnswersGoOnAndTheStatusStays1) {
+  TempDir dir;
+  ProcessOptions options;
+  options.input = "y\nyes\nY\nn\n";
+  auto run = RunProgram(kOstrand, {dir.File("book")}, options);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, Report(53, 24, "File not found") + Report(52, 31, "Bad file name or number") +
+                         Report(52, 32, "Bad file name or number") +
+                         Report(52, 31, "Bad file name or number"));
+  EXPECT_TRUE(SameBytes("\r\n", ReadFile(dir.File("book.fyx"))));
+}
+
+TEST(ProcessTest, ABaseNameWithoutAFolderNamesFilesNextToTheProgram) {
+  TempDir home, elsewhere;
+  std::filesystem::copy_file(kOstrand, home.File("ostrand"));
+  WriteFile(home.File("book.wk3"), "x\r\n");
+  ProcessOptions options;
+  options.folder = elsewhere.path();
+  auto run = RunProgram(home.File("ostrand"), {"book"}, options);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_TRUE(SameBytes("x\r\n\r\n", ReadFile(home.File("book.fyx"))));
+  EXPECT_FALSE(FileExists(elsewhere.File("book.fyx")));
+}
+
+TEST(ProcessTest, AReadOnlyOutputIsPermissionDenied) {
+  TempDir dir;
+  WriteFile(dir.File("book.wk3"), "x\r\n");
+  WriteFile(dir.File("book.fyx"), "old");
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+  std::filesystem::permissions(dir.File("book.fyx"), std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::group_read |
+                                                         std::filesystem::perms::others_read);
+  ProcessOptions options;
+  options.input = "n\n";
+  if (geteuid() == 0) {
+    options.prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    if (RunProgram("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "true"})
+            .exit_code != 0) {
+      GTEST_SKIP() << "cannot drop root privileges with setpriv";
+    }
+    if (RunProgram("setpriv",
+                   {"--reuid=65534", "--regid=65534", "--clear-groups", "test", "-x", kOstrand})
+            .exit_code != 0) {
+      GTEST_SKIP() << "the unprivileged user cannot run " << kOstrand;
+    }
+  }
+  auto run = RunProgram(kOstrand, {dir.File("book")}, options);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, Report(70, 25, "Permission denied"));
+  EXPECT_EQ(ReadFile(dir.File("book.fyx")), "old");
+}
+
+}  // namespace
+}  // namespace finish
