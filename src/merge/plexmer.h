@@ -1,3 +1,4 @@
+// Plexmer: turns BASE.wk2 into BASE.wk3, gathering the page numbers of each entry on one line.
 #ifndef MERGE_PLEXMER_H_
 #define MERGE_PLEXMER_H_
 
@@ -5,6 +6,7 @@
 
 namespace merge {
 
+// The whole run, from the banner to the last pending line; the argument string is the base name.
 void Run(platform::Context& context);
 
 }  // namespace merge

@@ -1,0 +1,194 @@
+// Every error a run can meet, with what a Yes or a No leaves behind.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "run_lines.h"
+#include "support/bytes.h"
+
+namespace merge {
+namespace {
+
+using testing_support::FakeFileSystem;
+using testing_support::Report;
+using testing_support::SameBytes;
+
+using Reports = std::vector<Report>;
+
+constexpr const char* kApple3 = "1234567apple}\\leaderfill 3. \\par";
+constexpr const char* kApple9 = "1234567apple}\\leaderfill 9. \\par";
+constexpr const char* kBerry4 = "1234567berry}\\leaderfill 4. \\par";
+constexpr const char* kCherry5 = "1234567cherry}\\leaderfill 5. \\par";
+
+const std::string kWorked =
+    Lines({"% sample index", kApple3, kApple9, kApple9, "1234567apple}\\leaderfill 12. \\par",
+           kBerry4, "7654321berry)\\leaderfill 8. \\par", kCherry5});
+
+TEST(ErrorPathsTest, WithoutIndexLineEachYesAddsAnEmptyLine) {
+  Outcome run = RunOn(std::string("% a\nb\n"), {true, true, false});
+  EXPECT_TRUE(SameBytes("% a\r\nb\r\n\r\n\r\n", run.wk3));
+  EXPECT_EQ(run.result.reports, (Reports{{62, 35}, {62, 35}, {62, 35}}));
+  EXPECT_EQ(run.result.screen, Marks(0));
+  EXPECT_EQ(run.result.status, platform::kExitErrorReported);
+}
+
+TEST(ErrorPathsTest, AnEmptyInputIsPastItsEndAtTheFirstRead) {
+  for (std::string wk2 : {std::string(), std::string("\x1a") + kApple3 + "\r\n"}) {
+    Outcome no = RunOn(wk2, {false});
+    EXPECT_TRUE(SameBytes("", no.wk3));
+    EXPECT_EQ(no.result.reports, (Reports{{62, 29}}));
+    Outcome yes = RunOn(wk2, {true, false});
+    EXPECT_TRUE(SameBytes("\r\n", yes.wk3));
+    EXPECT_EQ(yes.result.reports, (Reports{{62, 29}, {62, 35}}));
+    EXPECT_EQ(yes.result.status, platform::kExitErrorReported);
+  }
+}
+
+TEST(ErrorPathsTest, AMissingInputStopsBeforeTheOutputOrLeavesFileOneClosed) {
+  FakeFileSystem kept;
+  kept.files["b.wk3"] = "old";
+  Outcome no = RunOn(kept, {false});
+  EXPECT_EQ(no.wk3, "old");
+  EXPECT_EQ(no.result.reports, (Reports{{53, 27}}));
+  EXPECT_EQ(no.result.status, platform::kExitErrorReported);
+
+  FakeFileSystem cut;
+  cut.files["b.wk3"] = "old";
+  Outcome yes = RunOn(cut, {true, true, false});
+  EXPECT_TRUE(SameBytes("\r\n", yes.wk3)) << "cut at step 28, then one empty line for the Yes";
+  EXPECT_EQ(yes.result.reports, (Reports{{53, 27}, {52, 29}, {52, 35}}));
+}
+
+TEST(ErrorPathsTest, FailedOpensGiveTheirErrorsAndLeaveTheFilesClosed) {
+  struct Case {
+    const char* what;
+    int wk2_errno;  // 0: b.wk2 opens
+    int wk3_errno;
+    std::vector<bool> answers;
+    Reports reports;
+  };
+  const Case cases[] = {
+      {"neither opens",
+       EINVAL,
+       EINVAL,
+       {true, true, true, true, true, false},
+       {{53, 27}, {53, 28}, {52, 29}, {52, 34}, {52, 35}, {52, 34}}},
+      {"a missing folder", ENOTDIR, ENOTDIR, {true, true, false}, {{76, 27}, {76, 28}, {52, 29}}},
+      {"a locked input", EACCES, 0, {false}, {{70, 27}}},
+      {"a missing drive", ENXIO, 0, {false}, {{68, 27}}},
+      {"a denied output, answered No", 0, EACCES, {false}, {{70, 28}}},
+      {"a denied output: every write raises 52",
+       0,
+       EACCES,
+       {true, true, true, true, true},
+       {{70, 28}, {52, 34}, {52, 85}, {52, 85}, {52, 94}}},
+  };
+  for (const auto& c : cases) {
+    FakeFileSystem system;
+    system.files["b.wk2"] = kWorked;
+    system.files["b.wk3"] = "old";
+    if (c.wk2_errno != 0) system.open_errors["b.wk2"] = c.wk2_errno;
+    if (c.wk3_errno != 0) system.open_errors["b.wk3"] = c.wk3_errno;
+    Outcome run = RunOn(system, c.answers);
+    EXPECT_EQ(run.wk3, "old") << c.what;
+    EXPECT_EQ(run.result.reports, c.reports) << c.what;
+    EXPECT_EQ(run.result.status, platform::kExitErrorReported) << c.what;
+  }
+}
+
+// Reads and writes of one byte each, so a fault plan counts bytes.
+FakeFileSystem ByteByByte(const std::string& wk2) {
+  FakeFileSystem system;
+  system.files["b.wk2"] = wk2;
+  system.read_block = 1;
+  system.write_block = 1;
+  return system;
+}
+
+TEST(ErrorPathsTest, AFailedReadKeepsTheOldLineAndLosesTheBytesReadBeforeIt) {
+  struct Case {
+    const char* what;
+    std::string wk2;
+    int fail_read_at;  // the byte whose read fails
+    int error;
+    Reports reports;
+    std::string wk3;
+    int marks;
+  };
+  const Case cases[] = {
+      {"step 35 writes the old leading line again",
+       Lines({"% a", "% bc", kApple3}),
+       8,
+       EIO,
+       {{75, 35}},
+       Lines({"% a", "% a", "bc", kApple3}),
+       0},
+      {"step 56 goes on with the old new line, dropped as a repeat",
+       Lines({kApple3, kApple9, kBerry4}),
+       34 + 34 + 2,
+       EACCES,
+       {{70, 56}},
+       Lines({"1234567apple}\\leaderfill 3, 9. \\par", "234567berry}\\leaderfill 4. \\par"}),
+       3},
+  };
+  for (const auto& c : cases) {
+    FakeFileSystem system = ByteByByte(c.wk2);
+    system.fail_read_at = c.fail_read_at;
+    system.read_error = c.error;
+    Outcome run = RunOn(system, {true});
+    EXPECT_EQ(run.result.reports, c.reports) << c.what;
+    EXPECT_TRUE(SameBytes(c.wk3, run.wk3)) << c.what;
+    EXPECT_EQ(run.result.screen, Marks(c.marks)) << c.what;
+  }
+}
+
+TEST(ErrorPathsTest, AFailedWriteLeavesItsLineMissingOrWithoutItsLineEnd) {
+  const std::string wk2 = Lines({"% a", kApple3, kBerry4, kCherry5});
+  const int apple_line_end = 5 + 32 + 1;  // the CR behind the apple line
+  struct Case {
+    const char* what;
+    std::function<void(FakeFileSystem&)> fault;
+    std::vector<bool> answers;
+    Reports reports;
+    std::string wk3;
+  };
+  const Case cases[] = {
+      {"step 34, Yes",
+       [](FakeFileSystem& s) { s.fail_write_at = 1; },
+       {true},
+       {{75, 34}},
+       Lines({kApple3, kBerry4, kCherry5})},
+      {"step 85 loses the line end, Yes",
+       [&](FakeFileSystem& s) {
+         s.fail_write_at = apple_line_end;
+         s.write_error = EACCES;
+       },
+       {true},
+       {{70, 85}},
+       "% a\r\n" + std::string(kApple3) + Lines({kBerry4, kCherry5})},
+      {"step 85, No",
+       [](FakeFileSystem& s) { s.disk_space = 5; },
+       {false},
+       {{75, 85}},
+       Lines({"% a"})},
+      {"step 94 on a full disk",
+       [](FakeFileSystem& s) { s.disk_space = 5 + 34 + 34; },
+       {true},
+       {{75, 94}},
+       Lines({"% a", kApple3, kBerry4})},
+  };
+  for (const auto& c : cases) {
+    FakeFileSystem system = ByteByByte(wk2);
+    c.fault(system);
+    Outcome run = RunOn(system, c.answers);
+    EXPECT_EQ(run.result.reports, c.reports) << c.what;
+    EXPECT_TRUE(SameBytes(c.wk3, run.wk3)) << c.what;
+    EXPECT_EQ(run.result.status, platform::kExitErrorReported) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace merge

@@ -1,0 +1,190 @@
+// The built program on work files of the real file system: BASE.wk3, the screen text on
+// standard output, the error report on standard error, and the exit status.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/bytes.h"
+#include "support/process.h"
+
+namespace merge {
+namespace {
+
+using testing_support::FileExists;
+using testing_support::ProcessOptions;
+using testing_support::ReadFile;
+using testing_support::RunProgram;
+using testing_support::SameBytes;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+const std::string kPlexmer = PLEXMER_PATH;
+const std::string kFixtures = MERGE_FIXTURES;
+
+std::string Fixture(const std::string& name) { return ReadFile(kFixtures + "/" + name); }
+
+std::string Report(int error, int step, const std::string& message) {
+  return "Unhandled Error #" + std::to_string(error) + "\nLine:" + std::to_string(step) + "\n" +
+         message + "\nContinue? (y/n) ";
+}
+
+ProcessOptions Answers(const std::string& input) {
+  ProcessOptions options;
+  options.input = input;
+  return options;
+}
+
+TEST(PlexmerProcessTest, TurnsEachFixtureIntoItsWk3) {
+  struct Case {
+    const char* name;
+    const char* screen;
+  };
+  const Case cases[] = {
+      {"worked", "Plexmer: ......\n"},
+      {"line_ends", "Plexmer: ....\n"},
+      {"ctrlz_index", "Plexmer: ..\n"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    std::string base = dir.File(c.name);
+    WriteFile(base + ".wk2", Fixture(std::string(c.name) + ".wk2"));
+    auto run = RunProgram(kPlexmer, {base});
+    EXPECT_TRUE(SameBytes(Fixture(std::string(c.name) + ".wk3"), ReadFile(base + ".wk3")))
+        << c.name;
+    EXPECT_EQ(run.out, c.screen) << c.name;
+    EXPECT_EQ(run.err, "") << c.name;
+    EXPECT_EQ(run.exit_code, 0) << c.name;
+  }
+}
+
+TEST(PlexmerProcessTest, AByteTwentySixAmongTheLeadingLinesEndsTheInputThere) {
+  TempDir dir;
+  std::string base = dir.File("ctrlz_leading");
+  WriteFile(base + ".wk2", Fixture("ctrlz_leading.wk2"));
+  auto run = RunProgram(kPlexmer, {base}, Answers("n\n"));
+  EXPECT_TRUE(SameBytes(Fixture("ctrlz_leading.wk3"), ReadFile(base + ".wk3")));
+  EXPECT_EQ(run.out, "Plexmer: \n");
+  EXPECT_EQ(run.err, Report(62, 35, "Input past end of file"));
+  EXPECT_EQ(run.exit_code, 1);
+}
+
+TEST(PlexmerProcessTest, RefusesAnEmptyArgumentAndAStarWithExitStatus2) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* screen;
+  };
+  const std::string empty = "Plexmer: I need the name of a *.WK2 file, without extension\n";
+  const std::string star = "Plexmer: I can't do more than one thing at once!\n";
+  TempDir dir;
+  WriteFile(dir.File("a*b.wk2"), Fixture("worked.wk2"));
+  const Case cases[] = {
+      {{}, empty.c_str()},
+      {{""}, empty.c_str()},
+      {{"*"}, star.c_str()},
+      {{dir.File("a*b")}, star.c_str()},
+  };
+  for (const auto& c : cases) {
+    auto run = RunProgram(kPlexmer, c.arguments);
+    EXPECT_EQ(run.out, c.screen);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.exit_code, 2);
+  }
+  EXPECT_FALSE(FileExists(dir.File("a*b.wk3")));
+}
+
+TEST(PlexmerProcessTest, TwoArgumentsFormOneBaseNameJoinedByABlank) {
+  TempDir dir;
+  WriteFile(dir.File("a b.wk2"), Fixture("worked.wk2"));
+  auto run = RunProgram(kPlexmer, {dir.File("a"), "b"});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_TRUE(SameBytes(Fixture("worked.wk3"), ReadFile(dir.File("a b.wk3"))));
+}
+
+TEST(PlexmerProcessTest, ABaseNameWithoutFolderNamesFilesNextToTheProgram) {
+  TempDir home, elsewhere;
+  std::filesystem::copy_file(kPlexmer, home.File("plexmer"));
+  std::filesystem::permissions(home.File("plexmer"), std::filesystem::perms::owner_all);
+  WriteFile(home.File("book.wk2"), Fixture("worked.wk2"));
+  ProcessOptions options;
+  options.folder = elsewhere.path();
+  auto run = RunProgram(home.File("plexmer"), {"book"}, options);
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_TRUE(SameBytes(Fixture("worked.wk3"), ReadFile(home.File("book.wk3"))));
+  EXPECT_FALSE(FileExists(elsewhere.File("book.wk3")));
+}
+
+TEST(PlexmerProcessTest, AMissingInputAnsweredNoLeavesAnEarlierOutputAlone) {
+  TempDir dir;
+  WriteFile(dir.File("b.wk3"), "old");
+  auto run = RunProgram(kPlexmer, {dir.File("b")}, Answers("n\n"));
+  EXPECT_EQ(run.out, "Plexmer: \n");
+  EXPECT_EQ(run.err, Report(53, 27, "File not found"));
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(ReadFile(dir.File("b.wk3")), "old");
+}
+
+TEST(PlexmerProcessTest, AMissingInputAnsweredYesStillCutsTheOutput) {
+  TempDir dir;
+  WriteFile(dir.File("b.wk3"), "old");
+  auto run = RunProgram(kPlexmer, {dir.File("b")}, Answers("y\nyes\nn\n"));
+  EXPECT_EQ(run.err, Report(53, 27, "File not found") + Report(52, 29, "Bad file name or number") +
+                         Report(52, 35, "Bad file name or number"));
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_TRUE(SameBytes("\r\n", ReadFile(dir.File("b.wk3"))));
+}
+
+TEST(PlexmerProcessTest, AMissingFolderIsPathNotFoundForBothFiles) {
+  TempDir dir;
+  auto run = RunProgram(kPlexmer, {dir.File("none/b")}, Answers("y\ny\n"));
+  EXPECT_EQ(run.err, Report(76, 27, "Path not found") + Report(76, 28, "Path not found") +
+                         Report(52, 29, "Bad file name or number") + "\n");
+  EXPECT_EQ(run.exit_code, 1);
+}
+
+TEST(PlexmerProcessTest, NoIndexLineRepeatsTheReportWithAnEmptyLineForEachYes) {
+  TempDir dir;
+  WriteFile(dir.File("b.wk2"), "% a\r\n% b");
+  auto run = RunProgram(kPlexmer, {dir.File("b")}, Answers("y\ny\nn\n"));
+  std::string report = Report(62, 35, "Input past end of file");
+  EXPECT_EQ(run.err, report + report + report);
+  EXPECT_TRUE(SameBytes("% a\r\n% b\r\n\r\n\r\n", ReadFile(dir.File("b.wk3"))));
+  EXPECT_EQ(run.exit_code, 1);
+}
+
+TEST(PlexmerProcessTest, AFullDiskFailsEveryWriteWithError75) {
+  TempDir dir;
+  WriteFile(dir.File("b.wk2"), Fixture("worked.wk2"));
+  std::filesystem::create_symlink("/dev/full", dir.File("b.wk3"));
+  auto run = RunProgram(kPlexmer, {dir.File("b")}, Answers("y\ny\ny\ny\n"));
+  std::string full = "Path/File access error";
+  EXPECT_EQ(run.err, Report(75, 34, full) + Report(75, 85, full) + Report(75, 85, full) +
+                         Report(75, 94, full));
+  EXPECT_EQ(run.out, "Plexmer: ......\n");
+  EXPECT_EQ(run.exit_code, 1);
+}
+
+TEST(PlexmerProcessTest, AReadOnlyOutputIsDeniedAndLeftAsItWas) {
+  if (geteuid() != 0) GTEST_SKIP() << "the test drops root's privilege to reach a denial";
+  if (access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "setpriv(1) is not installed";
+  TempDir dir;
+  chmod(dir.path().c_str(), 0755);
+  WriteFile(dir.File("b.wk2"), Fixture("worked.wk2"));
+  WriteFile(dir.File("b.wk3"), "old");
+  chmod(dir.File("b.wk3").c_str(), 0444);
+  ProcessOptions options = Answers("y\ny\ny\ny\ny\n");
+  options.prefix = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+  auto run = RunProgram(kPlexmer, {dir.File("b")}, options);
+  if (run.exit_code == 127) GTEST_SKIP() << "the program cannot run without privilege here";
+  std::string closed = "Bad file name or number";
+  EXPECT_EQ(run.err, Report(70, 28, "Permission denied") + Report(52, 34, closed) +
+                         Report(52, 85, closed) + Report(52, 85, closed) + Report(52, 94, closed));
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(ReadFile(dir.File("b.wk3")), "old");
+}
+
+}  // namespace
+}  // namespace merge
