@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "run_lines.h"
 #include "support/bytes.h"
+#include "whole_run.h"
 
 namespace merge {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "merge/plexmer.h"
-#include "run_lines.h"
 #include "support/bytes.h"
+#include "whole_run.h"
 
 namespace merge {
 namespace {

@@ -1,6 +1,6 @@
 // Whole runs of Plexmer in the test process, on a fake file system.
-#ifndef TESTS_MERGE_RUN_LINES_H_
-#define TESTS_MERGE_RUN_LINES_H_
+#ifndef TESTS_MERGE_WHOLE_RUN_H_
+#define TESTS_MERGE_WHOLE_RUN_H_
 
 #include <initializer_list>
 #include <string>
@@ -44,4 +44,4 @@ inline Outcome RunOn(const std::string& wk2, std::vector<bool> answers = {}) {
 
 }  // namespace merge
 
-#endif  // TESTS_MERGE_RUN_LINES_H_
+#endif  // TESTS_MERGE_WHOLE_RUN_H_
