@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+
+#include "platform/text.h"
 
 namespace finish {
 
@@ -11,8 +14,8 @@ constexpr platform::Pos kLongest = 79;
 constexpr platform::Pos kFirstBreak = 4;  // columns 1 to 3 of a continuation are its indent
 constexpr platform::Pos kLastScanned = 78;
 
-}  // namespace
-
+// The column a pass breaks `line` at: its last blank in columns 4 to 78, else its first blank
+// after column 78, else 0 for none.
 platform::Pos BreakColumn(std::string_view line) {
   platform::Pos scanned = std::min<platform::Pos>(kLastScanned, line.size());
   for (platform::Pos column = scanned; column >= kFirstBreak; --column) {
@@ -23,6 +26,8 @@ platform::Pos BreakColumn(std::string_view line) {
   auto blank = line.find(' ', kLastScanned);
   return blank == std::string_view::npos ? 0 : static_cast<platform::Pos>(blank) + 1;
 }
+
+}  // namespace
 
 // The current line lives in `s.current_line` from `start` on. A continuation is made in place:
 // the two blanks overwrite the last bytes of the piece just taken, so no pass copies the rest.

@@ -105,6 +105,10 @@ TEST(MainSequenceTest, OpenErrorsOfTheInputAreReportedAtStep24) {
     system.open_errors["book.wk3"] = c.error;
     EXPECT_EQ(RunOstrand(system).reports, c.reports);
   }
+  FakeFileSystem system;
+  system.files["book.wk3"] = Crlf({kEntry});
+  system.fail_read_at = 1;  // the open's read of the first byte
+  EXPECT_EQ(RunOstrand(system).reports, "75@24");
 }
 
 TEST(MainSequenceTest, OutputNotOpenedAnsweredNoReadsNothing) {
