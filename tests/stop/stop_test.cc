@@ -1,0 +1,191 @@
+// Stops each program with a signal in the middle of a large run. What it leaves must be a prefix
+// of the output of an unstopped run, made of whole lines, and it must exit with 128 + the signal.
+// The input comes through a named pipe, so the run is sure to be in its middle when the signal
+// arrives: the program cannot end before the test has fed it the rest.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "bench/work_file.h"
+#include "support/bytes.h"
+#include "support/process.h"
+
+extern char** environ;
+
+namespace {
+
+using std::chrono::steady_clock;
+using testing_support::Escaped;
+using testing_support::ProcessResult;
+using testing_support::ReadFile;
+using testing_support::RunProgram;
+using testing_support::SameBytes;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+constexpr std::int64_t kLines = 200'000;
+constexpr auto kPatience = std::chrono::seconds(60);
+
+struct Program {
+  const char* path;
+  const char* input;   // extension of the file it reads
+  const char* output;  // extension of the file it writes
+};
+constexpr Program kPlexmer = {PLEXMER_PATH, ".wk2", ".wk3"};
+constexpr Program kOstrand = {OSTRAND_PATH, ".wk3", ".fyx"};
+
+// What `program` writes from `input` when nothing stops it.
+std::string UnstoppedOutput(const Program& program, const std::string& input) {
+  TempDir dir;
+  std::string base = dir.File("whole");
+  WriteFile(base + program.input, input);
+  ProcessResult result = RunProgram(program.path, {base});
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  return ReadFile(base + program.output);
+}
+
+std::string IndexFile() {
+  std::ostringstream out;
+  bench::WriteIndexFile(7, kLines, out);
+  return out.str();
+}
+
+// The input of `program`: a generated BASE.wk2, or the BASE.wk3 that plexmer makes of it.
+std::string InputOf(const Program& program) {
+  std::string index = IndexFile();
+  return program.path == kPlexmer.path ? index : UnstoppedOutput(kPlexmer, index);
+}
+
+// Starts `program` on `base` with standard input, output and error on /dev/null.
+pid_t Start(const Program& program, const std::string& base) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  std::string path = program.path, argument = base;
+  char* argv[] = {path.data(), argument.data(), nullptr};
+  pid_t pid = -1;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+// The writing end of the pipe `path`, as soon as the program has opened its reading end.
+int OpenWriter(const std::string& path) {
+  for (auto start = steady_clock::now(); steady_clock::now() - start < kPatience;) {
+    int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+      fcntl(fd, F_SETFL, 0);
+      return fd;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return -1;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t put = write(fd, bytes.data(), bytes.size());
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(put));
+  }
+  return true;
+}
+
+bool WaitForOutput(const std::string& path) {
+  for (auto start = steady_clock::now(); steady_clock::now() - start < kPatience;) {
+    struct stat info;
+    if (stat(path.c_str(), &info) == 0 && info.st_size > 0) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
+// Feeds the rest of the input, without ever blocking, until the program has ended, and gives its
+// wait status; a program that has not ended by then is killed (SIGKILL).
+int FeedUntilEnd(int fd, pid_t pid, std::string_view rest) {
+  fcntl(fd, F_SETFL, O_NONBLOCK);
+  int status = 0;
+  for (auto start = steady_clock::now(); steady_clock::now() - start < kPatience;) {
+    if (waitpid(pid, &status, WNOHANG) == pid) return status;
+    ssize_t put = rest.empty() ? 0 : write(fd, rest.data(), std::min<size_t>(rest.size(), 4096));
+    if (put > 0) {
+      rest.remove_prefix(static_cast<size_t>(put));
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (rest.empty() && fd >= 0) {
+      close(fd);  // the end of the input: a program that ignored the signal now ends normally
+      fd = -1;
+    }
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  return status;
+}
+
+struct StopCase {
+  const char* name;
+  Program program;
+  int signal;
+};
+
+void PrintTo(const StopCase& stop, std::ostream* out) { *out << stop.name; }
+
+class StopTest : public testing::TestWithParam<StopCase> {};
+
+TEST_P(StopTest, LeavesWholeLinesOfAnUnstoppedRun) {
+  signal(SIGPIPE, SIG_IGN);  // a program that has ended closes the pipe under the test
+  const StopCase& stop = GetParam();
+  const Program& program = stop.program;
+  std::string input = InputOf(program);
+  std::string whole = UnstoppedOutput(program, input);
+  ASSERT_FALSE(whole.empty());
+
+  TempDir dir;
+  std::string base = dir.File("stopped");
+  ASSERT_EQ(mkfifo((base + program.input).c_str(), 0600), 0);
+  pid_t pid = Start(program, base);
+  ASSERT_GT(pid, 0);
+  int fd = OpenWriter(base + program.input);
+  if (fd < 0) kill(pid, SIGKILL);
+  ASSERT_GE(fd, 0) << "the program never opened its input";
+  size_t half = input.size() / 2;
+  bool fed =
+      WriteAll(fd, std::string_view(input).substr(0, half)) && WaitForOutput(base + program.output);
+  if (fed) kill(pid, stop.signal);
+  int status = FeedUntilEnd(fd, pid, std::string_view(input).substr(half));
+  ASSERT_TRUE(fed) << "the program ended or wrote nothing before the signal";
+
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 128 + stop.signal);
+  std::string written = ReadFile(base + program.output);
+  EXPECT_GT(written.size(), 0u);
+  EXPECT_LT(written.size(), whole.size()) << "the run was not stopped in its middle";
+  EXPECT_TRUE(written.ends_with("\r\n"))
+      << "ends inside a line: " << Escaped(written.substr(written.size() - 40));
+  EXPECT_TRUE(SameBytes(whole.substr(0, written.size()), written));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopTest,
+                         testing::Values(StopCase{"PlexmerOnSigint", kPlexmer, SIGINT},
+                                         StopCase{"OstrandOnSigint", kOstrand, SIGINT},
+                                         StopCase{"PlexmerOnSigterm", kPlexmer, SIGTERM}),
+                         [](const testing::TestParamInfo<StopCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
