@@ -13,8 +13,8 @@ struct Timed {
   int exit_status = -1;  // its exit status; -1 when a signal ended it
 };
 
-// Runs `command` (the program first) with standard input and output on /dev/null and standard
-// error into `error_file`.
+// Runs `command` (the program first) through bench_launch, with standard input and output on
+// /dev/null and standard error into `error_file`.
 Timed RunTimed(const std::vector<std::string>& command, const std::string& error_file);
 
 }  // namespace bench
