@@ -78,11 +78,11 @@ TEST(ProcessTest, YesAnswersGoOnAndTheStatusStays1) {
 
 TEST(ProcessTest, ABaseNameWithoutAFolderNamesFilesNextToTheProgram) {
   TempDir home, elsewhere;
-  std::filesystem::copy_file(kOstrand, home.File("ostrand"));
+  std::string ostrand = home.CopyOfProgram(kOstrand);
   WriteFile(home.File("book.wk3"), "x\r\n");
   ProcessOptions options;
   options.folder = elsewhere.path();
-  auto run = RunProgram(home.File("ostrand"), {"book"}, options);
+  auto run = RunProgram(ostrand, {"book"}, options);
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_TRUE(SameBytes("x\r\n\r\n", ReadFile(home.File("book.fyx"))));
   EXPECT_FALSE(FileExists(elsewhere.File("book.fyx")));
@@ -90,9 +90,9 @@ TEST(ProcessTest, ABaseNameWithoutAFolderNamesFilesNextToTheProgram) {
 
 TEST(ProcessTest, AReadOnlyOutputIsPermissionDenied) {
   TempDir dir;
+  std::string ostrand = dir.CopyOfProgram(kOstrand);
   WriteFile(dir.File("book.wk3"), "x\r\n");
   WriteFile(dir.File("book.fyx"), "old");
-  std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
   std::filesystem::permissions(dir.File("book.fyx"), std::filesystem::perms::owner_read |
                                                          std::filesystem::perms::group_read |
                                                          std::filesystem::perms::others_read);
@@ -104,13 +104,8 @@ TEST(ProcessTest, AReadOnlyOutputIsPermissionDenied) {
             .exit_code != 0) {
       GTEST_SKIP() << "cannot drop root privileges with setpriv";
     }
-    if (RunProgram("setpriv",
-                   {"--reuid=65534", "--regid=65534", "--clear-groups", "test", "-x", kOstrand})
-            .exit_code != 0) {
-      GTEST_SKIP() << "the unprivileged user cannot run " << kOstrand;
-    }
   }
-  auto run = RunProgram(kOstrand, {dir.File("book")}, options);
+  auto run = RunProgram(ostrand, {dir.File("book")}, options);
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.err, Report(70, 25, "Permission denied"));
   EXPECT_EQ(ReadFile(dir.File("book.fyx")), "old");

@@ -106,12 +106,11 @@ TEST(PlexmerProcessTest, TwoArgumentsFormOneBaseNameJoinedByABlank) {
 
 TEST(PlexmerProcessTest, ABaseNameWithoutFolderNamesFilesNextToTheProgram) {
   TempDir home, elsewhere;
-  std::filesystem::copy_file(kPlexmer, home.File("plexmer"));
-  std::filesystem::permissions(home.File("plexmer"), std::filesystem::perms::owner_all);
+  std::string plexmer = home.CopyOfProgram(kPlexmer);
   WriteFile(home.File("book.wk2"), Fixture("worked.wk2"));
   ProcessOptions options;
   options.folder = elsewhere.path();
-  auto run = RunProgram(home.File("plexmer"), {"book"}, options);
+  auto run = RunProgram(plexmer, {"book"}, options);
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_TRUE(SameBytes(Fixture("worked.wk3"), ReadFile(home.File("book.wk3"))));
   EXPECT_FALSE(FileExists(elsewhere.File("book.wk3")));
@@ -171,14 +170,13 @@ TEST(PlexmerProcessTest, AReadOnlyOutputIsDeniedAndLeftAsItWas) {
   if (geteuid() != 0) GTEST_SKIP() << "the test drops root's privilege to reach a denial";
   if (access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "setpriv(1) is not installed";
   TempDir dir;
-  chmod(dir.path().c_str(), 0755);
+  std::string plexmer = dir.CopyOfProgram(kPlexmer);
   WriteFile(dir.File("b.wk2"), Fixture("worked.wk2"));
   WriteFile(dir.File("b.wk3"), "old");
   chmod(dir.File("b.wk3").c_str(), 0444);
   ProcessOptions options = Answers("y\ny\ny\ny\ny\n");
   options.prefix = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-  auto run = RunProgram(kPlexmer, {dir.File("b")}, options);
-  if (run.exit_code == 127) GTEST_SKIP() << "the program cannot run without privilege here";
+  auto run = RunProgram(plexmer, {dir.File("b")}, options);
   std::string closed = "Bad file name or number";
   EXPECT_EQ(run.err, Report(70, 28, "Permission denied") + Report(52, 34, closed) +
                          Report(52, 85, closed) + Report(52, 85, closed) + Report(52, 94, closed));

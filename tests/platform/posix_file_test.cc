@@ -88,7 +88,7 @@ int WithoutPrivilege(int (*body)(const std::string&), const std::string& path) {
 
 TEST(PosixFileTest, ReadOnlyFilesAreDeniedWithoutPrivilege) {
   TempDir dir;
-  chmod(dir.path().c_str(), 0755);
+  dir.OpenToAll();
   WriteFile(dir.File("locked.wk3"), "before");
   WriteFile(dir.File("secret.wk2"), "x");
   chmod(dir.File("locked.wk3").c_str(), 0444);

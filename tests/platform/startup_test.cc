@@ -34,13 +34,11 @@ TEST(StartupTest, ArgumentStringJoinsArgumentsWithSingleBlanks) {
 
 TEST(StartupTest, TheFolderOfTheProgramBecomesTheCurrentFolder) {
   TempDir home, elsewhere;
-  std::filesystem::create_directory(home.File("bin"));
-  std::filesystem::copy_file(kProbe, home.File("bin/probe"));
-  std::filesystem::permissions(home.File("bin/probe"), std::filesystem::perms::owner_all);
+  std::string probe = home.CopyOfProgram(kProbe);
   ProcessOptions options;
   options.folder = elsewhere.path();
-  auto run = RunProgram(home.File("bin/probe"), {"folder"}, options);
-  EXPECT_EQ(run.out, std::filesystem::canonical(home.File("bin")).string() + "\n");
+  auto run = RunProgram(probe, {"folder"}, options);
+  EXPECT_EQ(run.out, std::filesystem::canonical(home.path()).string() + "\n");
 }
 
 TEST(StartupTest, ExitStatusTellsHowTheRunEnded) {

@@ -34,6 +34,10 @@ class TempDir {
   const std::string& path() const { return path_; }
   // path() + "/" + name
   std::string File(const std::string& name) const;
+  // Lets every user in, for runs that have given up root's privilege.
+  void OpenToAll() const;
+  // A copy of `program` in this folder that every user may run, wherever the build lies.
+  std::string CopyOfProgram(const std::string& program) const;
 
  private:
   std::string path_;
