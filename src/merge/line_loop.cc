@@ -9,12 +9,11 @@ namespace merge {
 
 namespace {
 
-// Step 55. A test that failed counts as true.
+// Step 55. File 1 is open here: the copy loop never ends on a closed one.
 bool AtEndOfInput(platform::Context& context) {
   bool at_end = false;
-  platform::ErrorCode error = context.files.AtEnd(1, at_end);
-  context.run.Step(55, error);
-  return at_end || error != platform::ErrorCode::kNone;
+  context.run.Step(55, context.files.AtEnd(1, at_end));
+  return at_end;
 }
 
 // Steps 56 to 89.
