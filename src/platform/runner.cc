@@ -1,10 +1,8 @@
 #include "platform/runner.h"
 
-#include "platform/signals.h"
-
 namespace platform {
 
-void Runner::Step(int step, ErrorCode error) {
+void Runner::Interrupt(int step, ErrorCode error) {
   if (error != ErrorCode::kNone) {
     status_ = kExitErrorReported;
     screen_.Flush();

@@ -7,6 +7,7 @@
 #include "platform/error_report.h"
 #include "platform/exit_status.h"
 #include "platform/screen.h"
+#include "platform/signals.h"
 
 namespace platform {
 
@@ -19,7 +20,11 @@ class Runner {
 
   // Ends step `step`, which raised `error` (kNone when it raised none). Throws RunEnds on a No
   // and when a stop was requested; returns when the run goes on with the next step.
-  void Step(int step, ErrorCode error = ErrorCode::kNone);
+  void Step(int step, ErrorCode error = ErrorCode::kNone) {
+    if (error != ErrorCode::kNone || StopSignal() != 0) [[unlikely]] {
+      Interrupt(step, error);
+    }
+  }
   // Marks the run as ended by a refused argument.
   void RefuseArgument() { status_ = kExitArgumentRefused; }
 
@@ -27,6 +32,9 @@ class Runner {
   ExitStatus status() const { return status_; }
 
  private:
+  // The rare end of a step: the report for an error, and the end of the run on No or a stop.
+  void Interrupt(int step, ErrorCode error);
+
   ErrorReport& report_;
   Screen& screen_;
   ExitStatus status_ = kExitSuccess;

@@ -5,17 +5,15 @@
 
 namespace platform {
 
-namespace {
-volatile std::sig_atomic_t stop_signal = 0;
+volatile std::sig_atomic_t internal::stop_signal = 0;
 
+namespace {
 void OnStop(int signal) { RequestStop(signal); }
 }  // namespace
 
 void RequestStop(int signal) {
-  if (stop_signal == 0) stop_signal = signal;
+  if (internal::stop_signal == 0) internal::stop_signal = signal;
 }
-
-int StopSignal() { return stop_signal; }
 
 void InstallStopHandlers() {
   struct sigaction action = {};

@@ -1,9 +1,9 @@
 #include "platform/text_file.h"
 
 #include <cerrno>
-#include <cstdint>
-#include <cstring>
 #include <utility>
+
+#include "platform/byte_scan.h"
 
 namespace platform {
 
@@ -14,22 +14,15 @@ constexpr char kLf = '\n';
 constexpr char kEndOfFile = 26;
 constexpr size_t kBlock = 1 << 17;
 
-// True when one of the eight bytes of `word` equals `byte`.
-inline bool HasByte(std::uint64_t word, unsigned char byte) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-  std::uint64_t x = word ^ (kOnes * byte);
-  return ((x - kOnes) & ~x & (kOnes << 7)) != 0;
-}
-
 inline bool Stops(char c) { return c == kCr || c == kLf || c == kEndOfFile; }
 
 // First byte in [p, end) that ends a line or the file, or `end`.
 const char* FindStop(const char* p, const char* end) {
-  while (end - p >= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p, 8);
-    if (HasByte(word, kCr) || HasByte(word, kLf) || HasByte(word, kEndOfFile)) break;
-    p += 8;
+  const scan::Lanes cr = scan::Splat(kCr), lf = scan::Splat(kLf), eof = scan::Splat(kEndOfFile);
+  for (; end - p >= scan::kWidth; p += scan::kWidth) {
+    scan::Lanes lanes = scan::Load(p);
+    int lane = scan::FirstLane((lanes == cr) | (lanes == lf) | (lanes == eof));
+    if (lane < scan::kWidth) return p + lane;
   }
   while (p < end && !Stops(*p)) ++p;
   return p;

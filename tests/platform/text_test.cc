@@ -77,5 +77,32 @@ TEST(TextTest, BytesAboveAsciiAndZeroAreOrdinaryBytes) {
   EXPECT_FALSE(Same("apple", "apple "));
 }
 
+// The search filters eight places at a time; every length and every place of a match, near
+// misses around it, must give what a plain search gives.
+TEST(TextTest, FindAgreesWithAPlainSearchAtEveryPlace) {
+  const std::string patterns[] = {"\\leaderfill", "\\A", "\\par", "..", "\\l"};
+  for (const std::string& pattern : patterns) {
+    for (size_t length = 0; length < 40; ++length) {
+      for (size_t at = 0; at + pattern.size() <= length; ++at) {
+        std::string text(length, '\\');
+        for (size_t i = 1; i < length; i += 3) text[i] = 'l';
+        std::string near = pattern;
+        near.back() ^= 1;
+        if (at >= near.size()) text.replace(at - near.size(), near.size(), near);
+        text.replace(at, pattern.size(), pattern);
+        for (Pos start = -1; start <= static_cast<Pos>(length) + 1; ++start) {
+          size_t from = start < 1 ? 0 : static_cast<size_t>(start - 1);
+          size_t plain = from > text.size() ? std::string::npos : text.find(pattern, from);
+          Pos expected = plain == std::string::npos || start > static_cast<Pos>(length)
+                             ? 0
+                             : static_cast<Pos>(plain) + 1;
+          ASSERT_EQ(Find(text, pattern, start), expected)
+              << "pattern " << pattern << " in \"" << text << "\" from " << start;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace platform
