@@ -1,5 +1,7 @@
 #include "merge/merge_steps.h"
 
+#include <utility>
+
 #include "merge/literals.h"
 
 namespace merge {
@@ -19,7 +21,7 @@ constexpr Pos kKeyOffset = kEntryColumn + 1;  // the key stops one column short 
 // which ends in ". \par", it costs nothing however long the line has grown.
 Pos PageEnd(std::string_view line, Pos filler) {
   if (filler == 0) return 0;
-  size_t at = line.rfind(kPageEnd);
+  size_t at = line.rfind(kPageEnd.front());
   if (at == std::string_view::npos || static_cast<Pos>(at) + 1 < filler) return 0;
   return static_cast<Pos>(at) + 1;
 }
@@ -63,6 +65,8 @@ void Merge(State& state, platform::Runner& run) {
 void FinishPending(State& state, platform::Context& context) {
   context.run.Step(85, context.files.WriteLine(2, state.pending_line));
   state.pending_line = state.new_line;
+  state.merge.pending_filler = state.merge.new_filler;
+  std::swap(state.merge.pending_key, state.merge.new_key);
   context.run.Step(86);
 }
 
@@ -71,7 +75,11 @@ void FinishPending(State& state, platform::Context& context) {
 void MergeSteps(State& state, platform::Context& context) {
   MergeValues& values = state.merge;
   platform::Runner& run = context.run;
-  values.pending_filler = Find(state.pending_line, kLeaderfill);
+  // The pending line's filler position and entry key are found once for each pending line: a
+  // merge keeps the line up to its page end, which lies behind its "\leaderfill", and step 86
+  // brings along the new line's own.
+  const bool pending_known = values.pending_known;
+  if (!pending_known) values.pending_filler = Find(state.pending_line, kLeaderfill);
   run.Step(70);
   values.new_filler = Find(state.new_line, kLeaderfill);
   run.Step(71);
@@ -79,7 +87,9 @@ void MergeSteps(State& state, platform::Context& context) {
   run.Step(72);
   values.new_key_length = values.new_filler - kKeyOffset;
   run.Step(73);
-  values.pending_key = Mid(state.pending_line, kEntryColumn, values.pending_key_length);
+  if (!pending_known)
+    values.pending_key = Mid(state.pending_line, kEntryColumn, values.pending_key_length);
+  values.pending_known = true;
   run.Step(74);
   values.new_key = Mid(state.new_line, kEntryColumn, values.new_key_length);
   run.Step(75);

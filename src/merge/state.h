@@ -12,6 +12,7 @@ namespace merge {
 // The values of the merge steps. The head views the front of the pending line, which step 83
 // then rebuilds in place; the page list views the new line.
 struct MergeValues {
+  bool pending_known = false;  // whether the filler and key below are the pending line's own
   platform::Pos pending_filler = 0;
   platform::Pos new_filler = 0;
   platform::Pos pending_key_length = 0;

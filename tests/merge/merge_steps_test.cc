@@ -29,7 +29,9 @@ class MergeStepsTest : public ::testing::Test {
   }
 
   // Runs the merge steps once; gives what they wrote.
+  // One pass on a pending line of its own: the state starts afresh, as at the first pass.
   std::string Pass(const std::string& pending, const std::string& new_line) {
+    state_ = State{};
     state_.pending_line = pending;
     state_.new_line = new_line;
     harness_.system.files["out"].clear();
