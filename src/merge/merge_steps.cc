@@ -1,7 +1,5 @@
 #include "merge/merge_steps.h"
 
-#include <utility>
-
 #include "merge/literals.h"
 
 namespace merge {
@@ -66,7 +64,7 @@ void FinishPending(State& state, platform::Context& context) {
   context.run.Step(85, context.files.WriteLine(2, state.pending_line));
   state.pending_line = state.new_line;
   state.merge.pending_filler = state.merge.new_filler;
-  std::swap(state.merge.pending_key, state.merge.new_key);
+  state.merge.pending_key = state.merge.new_key;
   context.run.Step(86);
 }
 

@@ -18,7 +18,7 @@ struct MergeValues {
   platform::Pos pending_key_length = 0;
   platform::Pos new_key_length = 0;
   std::string pending_key;
-  std::string new_key;
+  std::string_view new_key;  // valid until the next line is read
   platform::Pos pending_page_end = 0;
   platform::Pos new_page_end = 0;
   platform::Pos page_list_start = 0;

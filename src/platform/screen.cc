@@ -25,7 +25,7 @@ void Screen::Color(int foreground, int background, int /*border*/) {
   if (terminal_) pending_ += ColorSequence(foreground & 15, background & 15);
 }
 
-void Screen::Print(std::string_view text, bool line_end) {
+void Screen::PrintText(std::string_view text, bool line_end) {
   if (column_ != 1 && static_cast<int>(text.size()) > kColumns + 1 - column_) NewRow();
   for (char c : text) Put(c);
   if (line_end) NewRow();

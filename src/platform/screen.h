@@ -29,7 +29,16 @@ class Screen {
   // Prints `text` at the cursor. A text that does not fit on the rest of the row, while the
   // cursor is not in column 1, starts on the next row; text wraps at column 80 and the screen
   // scrolls at row 25. With `line_end` the cursor then goes to column 1 of the next row.
-  void Print(std::string_view text, bool line_end);
+  void Print(std::string_view text, bool line_end) {
+    // A progress mark: one character where the row has room.
+    if (text.size() == 1 && !line_end && column_ <= kColumns) {
+      cells_[row_ - 1][column_ - 1] = text[0];
+      pending_ += text[0];
+      ++column_;
+      return;
+    }
+    PrintText(text, line_end);
+  }
   // Sends what is drawn but not yet sent.
   void Flush();
   // Ends the screen: a line end when the cursor is not in column 1, the colours reset, flushed.
@@ -44,6 +53,7 @@ class Screen {
   bool terminal() const { return terminal_; }
 
  private:
+  void PrintText(std::string_view text, bool line_end);
   void NewRow();
   void Put(char c);
 
