@@ -1,6 +1,7 @@
 #include "merge/move_tail.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "merge/literals.h"
@@ -39,19 +40,25 @@ void MoveTail(std::string& line, platform::Runner& run) {
   run.Step(106);
   bool has_tail = Length(line) > par_end;
   run.Step(107);
-  std::string moved;
+  std::string_view moved;
   if (has_tail) {
     moved = Mid(line, Length(line), 1);
     run.Step(108);
   } else {
-    moved.clear();
+    moved = {};
     run.Step(110);
   }
-  // Prefix and body are the line's columns 1 to par end, so the join keeps them where they are,
-  // drops what follows and puts the moved character between them.
-  size_t prefix_length = prefix.size();
-  line.resize(prefix_length + body.size());
-  line.insert(prefix_length, moved);
+  // Prefix and body are the line's columns 1 to par end, so the join keeps the prefix in place,
+  // shifts the body one column on for the moved character and drops what follows. Without a
+  // moved character the line already is prefix and body.
+  if (!moved.empty()) {
+    const char character = moved.front();
+    const size_t prefix_length = prefix.size();
+    const size_t body_length = body.size();
+    std::memmove(line.data() + prefix_length + 1, line.data() + prefix_length, body_length);
+    line[prefix_length] = character;
+    line.resize(prefix_length + 1 + body_length);
+  }
   run.Step(112);
 }
 
