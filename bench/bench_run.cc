@@ -69,14 +69,15 @@ class Bench {
     row.program = program;
     std::string input = base + in, output = base + out, copy = base + ".floor" + out;
     std::string errors = base + "." + program + ".stderr";
+    std::string screen = base + "." + program + ".screen";
     row.lines = CountLines(input.c_str());
     row.megabytes = FileMegabytes(input);
     std::vector<std::string> run = {path, base};
-    std::vector<std::string> floor = {FLOOR_PATH, input, output, copy};
+    std::vector<std::string> floor = {FLOOR_PATH, input, output, copy, screen};
     std::fprintf(stderr, "%s on %s ...\n", program.c_str(), label.c_str());
-    // The first run writes the output that the floor then replays.
-    if (Timed first = RunTimed(run, errors); first.exit_status != 0) {
-      row.fault = "exit status " + std::to_string(first.exit_status);
+    // The first run writes the output and the screen text that the floor then replays.
+    if (!RunShowingScreen(run, screen, errors)) {
+      row.fault = "the program failed";
       return row;
     }
     RunTimed(floor, errors);

@@ -17,6 +17,11 @@ struct Timed {
 // /dev/null and standard error into `error_file`.
 Timed RunTimed(const std::vector<std::string>& command, const std::string& error_file);
 
+// Runs `command` once, untimed, with its standard output into `screen_file`: what its screen
+// showed. False when it could not be started or did not exit with status 0.
+bool RunShowingScreen(const std::vector<std::string>& command, const std::string& screen_file,
+                      const std::string& error_file);
+
 }  // namespace bench
 
 #endif  // BENCH_TIMED_RUN_H_
