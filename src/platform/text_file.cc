@@ -46,6 +46,20 @@ class TextFiles::Reader {
   }
 
   ErrorCode ReadLine(std::string& target) {
+    // Most lines end inside the block at hand: no read can fail before the line is whole, so it
+    // goes to the target at once. The look-ahead for a pair may read, but never fails a line.
+    if (!ended_ && position_ < length_) {
+      const char* begin = buffer_.data() + position_;
+      const char* end = buffer_.data() + length_;
+      const char* stop = FindStop(begin, end);
+      if (stop != end && *stop != kEndOfFile) {
+        target.assign(begin, stop);
+        position_ += stop - begin + 1;
+        char pair = *stop == kCr ? kLf : kCr;
+        if (Fill() && buffer_[position_] == pair) ++position_;
+        return ErrorCode::kNone;
+      }
+    }
     scratch_.clear();
     bool any = false;
     for (;;) {
