@@ -16,6 +16,7 @@ namespace {
 using testing_support::FileExists;
 using testing_support::ProcessOptions;
 using testing_support::ReadFile;
+using testing_support::ReportText;
 using testing_support::RunProgram;
 using testing_support::SameBytes;
 using testing_support::TempDir;
@@ -23,11 +24,6 @@ using testing_support::WriteFile;
 
 const std::string kOstrand = OSTRAND_PATH;
 const std::string kData = FINISH_DATA;
-
-std::string Report(int error, int step, const char* message) {
-  return "Unhandled Error #" + std::to_string(error) + "\nLine:" + std::to_string(step) + "\n" +
-         message + "\nContinue? (y/n) ";
-}
 
 TEST(ProcessTest, WorkedIndex) {
   TempDir dir;
@@ -58,8 +54,8 @@ TEST(ProcessTest, NoAnswerOrNoInputIsNo) {
     auto run = RunProgram(kOstrand, {dir.File("book")}, options);
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.out, "Ostrand: \n");
-    EXPECT_EQ(run.err.substr(0, Report(53, 24, "File not found").size()),
-              Report(53, 24, "File not found"));
+    EXPECT_EQ(run.err.substr(0, ReportText(53, 24, "File not found").size()),
+              ReportText(53, 24, "File not found"));
     EXPECT_FALSE(FileExists(dir.File("book.fyx")));
   }
 }
@@ -70,9 +66,10 @@ TEST(ProcessTest, YesAnswersGoOnAndTheStatusStays1) {
   options.input = "y\nyes\nY\nn\n";
   auto run = RunProgram(kOstrand, {dir.File("book")}, options);
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.err, Report(53, 24, "File not found") + Report(52, 31, "Bad file name or number") +
-                         Report(52, 32, "Bad file name or number") +
-                         Report(52, 31, "Bad file name or number"));
+  EXPECT_EQ(run.err, ReportText(53, 24, "File not found") +
+                         ReportText(52, 31, "Bad file name or number") +
+                         ReportText(52, 32, "Bad file name or number") +
+                         ReportText(52, 31, "Bad file name or number"));
   EXPECT_TRUE(SameBytes("\r\n", ReadFile(dir.File("book.fyx"))));
 }
 
@@ -107,7 +104,7 @@ TEST(ProcessTest, AReadOnlyOutputIsPermissionDenied) {
   }
   auto run = RunProgram(ostrand, {dir.File("book")}, options);
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.err, Report(70, 25, "Permission denied"));
+  EXPECT_EQ(run.err, ReportText(70, 25, "Permission denied"));
   EXPECT_EQ(ReadFile(dir.File("book.fyx")), "old");
 }
 

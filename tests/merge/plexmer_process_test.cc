@@ -17,6 +17,7 @@ namespace {
 using testing_support::FileExists;
 using testing_support::ProcessOptions;
 using testing_support::ReadFile;
+using testing_support::ReportText;
 using testing_support::RunProgram;
 using testing_support::SameBytes;
 using testing_support::TempDir;
@@ -26,11 +27,6 @@ const std::string kPlexmer = PLEXMER_PATH;
 const std::string kFixtures = MERGE_FIXTURES;
 
 std::string Fixture(const std::string& name) { return ReadFile(kFixtures + "/" + name); }
-
-std::string Report(int error, int step, const std::string& message) {
-  return "Unhandled Error #" + std::to_string(error) + "\nLine:" + std::to_string(step) + "\n" +
-         message + "\nContinue? (y/n) ";
-}
 
 ProcessOptions Answers(const std::string& input) {
   ProcessOptions options;
@@ -68,7 +64,7 @@ TEST(PlexmerProcessTest, AByteTwentySixAmongTheLeadingLinesEndsTheInputThere) {
   auto run = RunProgram(kPlexmer, {base}, Answers("n\n"));
   EXPECT_TRUE(SameBytes(Fixture("ctrlz_leading.wk3"), ReadFile(base + ".wk3")));
   EXPECT_EQ(run.out, "Plexmer: \n");
-  EXPECT_EQ(run.err, Report(62, 35, "Input past end of file"));
+  EXPECT_EQ(run.err, ReportText(62, 35, "Input past end of file"));
   EXPECT_EQ(run.exit_code, 1);
 }
 
@@ -121,7 +117,7 @@ TEST(PlexmerProcessTest, AMissingInputAnsweredNoLeavesAnEarlierOutputAlone) {
   WriteFile(dir.File("b.wk3"), "old");
   auto run = RunProgram(kPlexmer, {dir.File("b")}, Answers("n\n"));
   EXPECT_EQ(run.out, "Plexmer: \n");
-  EXPECT_EQ(run.err, Report(53, 27, "File not found"));
+  EXPECT_EQ(run.err, ReportText(53, 27, "File not found"));
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(ReadFile(dir.File("b.wk3")), "old");
 }
@@ -130,8 +126,9 @@ TEST(PlexmerProcessTest, AMissingInputAnsweredYesStillCutsTheOutput) {
   TempDir dir;
   WriteFile(dir.File("b.wk3"), "old");
   auto run = RunProgram(kPlexmer, {dir.File("b")}, Answers("y\nyes\nn\n"));
-  EXPECT_EQ(run.err, Report(53, 27, "File not found") + Report(52, 29, "Bad file name or number") +
-                         Report(52, 35, "Bad file name or number"));
+  EXPECT_EQ(run.err, ReportText(53, 27, "File not found") +
+                         ReportText(52, 29, "Bad file name or number") +
+                         ReportText(52, 35, "Bad file name or number"));
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_TRUE(SameBytes("\r\n", ReadFile(dir.File("b.wk3"))));
 }
@@ -139,8 +136,8 @@ TEST(PlexmerProcessTest, AMissingInputAnsweredYesStillCutsTheOutput) {
 TEST(PlexmerProcessTest, AMissingFolderIsPathNotFoundForBothFiles) {
   TempDir dir;
   auto run = RunProgram(kPlexmer, {dir.File("none/b")}, Answers("y\ny\n"));
-  EXPECT_EQ(run.err, Report(76, 27, "Path not found") + Report(76, 28, "Path not found") +
-                         Report(52, 29, "Bad file name or number") + "\n");
+  EXPECT_EQ(run.err, ReportText(76, 27, "Path not found") + ReportText(76, 28, "Path not found") +
+                         ReportText(52, 29, "Bad file name or number") + "\n");
   EXPECT_EQ(run.exit_code, 1);
 }
 
@@ -148,7 +145,7 @@ TEST(PlexmerProcessTest, NoIndexLineRepeatsTheReportWithAnEmptyLineForEachYes) {
   TempDir dir;
   WriteFile(dir.File("b.wk2"), "% a\r\n% b");
   auto run = RunProgram(kPlexmer, {dir.File("b")}, Answers("y\ny\nn\n"));
-  std::string report = Report(62, 35, "Input past end of file");
+  std::string report = ReportText(62, 35, "Input past end of file");
   EXPECT_EQ(run.err, report + report + report);
   EXPECT_TRUE(SameBytes("% a\r\n% b\r\n\r\n\r\n", ReadFile(dir.File("b.wk3"))));
   EXPECT_EQ(run.exit_code, 1);
@@ -160,8 +157,8 @@ TEST(PlexmerProcessTest, AFullDiskFailsEveryWriteWithError75) {
   std::filesystem::create_symlink("/dev/full", dir.File("b.wk3"));
   auto run = RunProgram(kPlexmer, {dir.File("b")}, Answers("y\ny\ny\ny\n"));
   std::string full = "Path/File access error";
-  EXPECT_EQ(run.err, Report(75, 34, full) + Report(75, 85, full) + Report(75, 85, full) +
-                         Report(75, 94, full));
+  EXPECT_EQ(run.err, ReportText(75, 34, full) + ReportText(75, 85, full) +
+                         ReportText(75, 85, full) + ReportText(75, 94, full));
   EXPECT_EQ(run.out, "Plexmer: ......\n");
   EXPECT_EQ(run.exit_code, 1);
 }
@@ -178,8 +175,9 @@ TEST(PlexmerProcessTest, AReadOnlyOutputIsDeniedAndLeftAsItWas) {
   options.prefix = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
   auto run = RunProgram(plexmer, {dir.File("b")}, options);
   std::string closed = "Bad file name or number";
-  EXPECT_EQ(run.err, Report(70, 28, "Permission denied") + Report(52, 34, closed) +
-                         Report(52, 85, closed) + Report(52, 85, closed) + Report(52, 94, closed));
+  EXPECT_EQ(run.err, ReportText(70, 28, "Permission denied") + ReportText(52, 34, closed) +
+                         ReportText(52, 85, closed) + ReportText(52, 85, closed) +
+                         ReportText(52, 94, closed));
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(ReadFile(dir.File("b.wk3")), "old");
 }

@@ -24,6 +24,9 @@ struct ProcessOptions {
 ProcessResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                          const ProcessOptions& options = {});
 
+// The error report as a run shows it on standard error, up to its question.
+std::string ReportText(int error, int step, const std::string& message);
+
 // A fresh folder under the system's temporary folder, removed with all it holds.
 class TempDir {
  public:
