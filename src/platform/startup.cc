@@ -74,6 +74,27 @@ void EnterExecutableFolder() {
   if (chdir(folder.c_str()) != 0) return;  // the current folder stays
 }
 
+ExitStatus RunWith(Program program, const std::string& arguments, Screen& screen,
+                   ErrorReport& report, FileSystem& system) {
+  Runner run(report, screen);
+  ExitStatus status;
+  try {
+    TextFiles files(system);
+    Context context{arguments, screen, files, run};
+    try {
+      program(context);
+    } catch (const RunEnds&) {
+    }
+    status = run.status();
+  } catch (const std::bad_alloc&) {
+    screen.Flush();
+    CriticalError();
+    status = kExitErrorReported;
+  }
+  screen.Finish();
+  return status;
+}
+
 int Main(int argc, const char* const* argv, Program program) {
   std::set_terminate(OnTerminate);
   InstallStopHandlers();
@@ -85,22 +106,8 @@ int Main(int argc, const char* const* argv, Program program) {
     Screen screen(output, isatty(STDOUT_FILENO) == 1);
     const bool shared_terminal = screen.terminal() && isatty(STDERR_FILENO) == 1;
     ConsoleErrorReport report(STDIN_FILENO, STDERR_FILENO, shared_terminal ? &screen : nullptr);
-    Runner run(report, screen);
     PosixFileSystem system;
-    try {
-      TextFiles files(system);
-      Context context{ArgumentString(argc, argv), screen, files, run};
-      try {
-        program(context);
-      } catch (const RunEnds&) {
-      }
-      status = run.status();
-    } catch (const std::bad_alloc&) {
-      screen.Flush();
-      CriticalError();
-      status = kExitErrorReported;
-    }
-    screen.Finish();
+    status = RunWith(program, ArgumentString(argc, argv), screen, report, system);
   } catch (const std::bad_alloc&) {
     CriticalError();
     status = kExitErrorReported;
