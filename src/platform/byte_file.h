@@ -29,7 +29,8 @@ class ByteFile {
   virtual ssize_t Write(std::string_view head, std::string_view tail) = 0;
   virtual FileId Id() const = 0;
   // Takes an exclusive advisory lock without waiting, held until the file is closed: 0, or -errno
-  // (-EWOULDBLOCK while another open file holds it).
+  // (-EWOULDBLOCK while another open file holds it). A pipe or device, which many runs may share,
+  // is not locked.
   virtual int Lock() = 0;
   // Cuts the file to its first `length` bytes and puts the file position there: 0, or -errno.
   // Only a regular file can be cut; a pipe or device gives -ESPIPE and keeps what it was sent.

@@ -36,7 +36,10 @@ class PosixByteFile : public ByteFile {
 
   FileId Id() const override { return id_; }
 
-  int Lock() override { return flock(fd_, LOCK_EX | LOCK_NB) == 0 ? 0 : -errno; }
+  int Lock() override {
+    if (!regular_) return 0;
+    return flock(fd_, LOCK_EX | LOCK_NB) == 0 ? 0 : -errno;
+  }
 
   int CutTo(off_t length) override {
     if (!regular_) return -ESPIPE;

@@ -257,6 +257,10 @@ TEST(TextFileTest, TheLockGoesWithTheFile) {
   }
   TextFiles next_run(system);
   EXPECT_EQ(next_run.OpenForWriting(2, "out"), ErrorCode::kNone);
+
+  system.devices.insert("/dev/null");
+  system.locked.insert("/dev/null");
+  EXPECT_EQ(next_run.OpenForWriting(1, "/dev/null"), ErrorCode::kNone) << "a device is shared";
 }
 
 // A stop signal for the length of a test; the flag is the process's own.

@@ -56,7 +56,7 @@ class FakeFile : public platform::ByteFile {
   }
 
   int Lock() override {
-    if (holds_lock_) return 0;
+    if (holds_lock_ || system_.devices.count(name_) != 0) return 0;
     if (!system_.locked.insert(name_).second) return -EWOULDBLOCK;
     holds_lock_ = true;
     return 0;

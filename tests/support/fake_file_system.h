@@ -20,7 +20,7 @@ class FakeFileSystem : public platform::FileSystem {
   std::map<std::string, std::string> links;
   // Files whose lock is held, by another run or by an open file of this one.
   std::set<std::string> locked;
-  // Files that cannot be cut back, as a pipe or a device: they keep every byte written.
+  // Files that are a pipe or a device: they keep every byte written and take no lock.
   std::set<std::string> devices;
 
   // Read calls are counted over all files from 1. Call `fail_read_at` returns -`read_error`.
