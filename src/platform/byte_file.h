@@ -11,16 +11,29 @@
 
 namespace platform {
 
+// Which file an open one is, whatever name or link it was opened by.
+struct FileId {
+  unsigned long long device = 0;
+  unsigned long long inode = 0;
+  bool operator==(const FileId&) const = default;
+};
+
 class ByteFile {
  public:
   virtual ~ByteFile() = default;
   // Reads up to `size` bytes at the file position: the count read, 0 at the end, or -errno (the
   // position then stays where it was). EINTR is returned, not retried.
   virtual ssize_t Read(char* buffer, size_t size) = 0;
-  // Writes `head` and then `tail` in one gathered write at the end of what was written before:
-  // the count of bytes written (possibly short), or -errno when nothing was written. EINTR is
-  // returned, not retried.
+  // Writes `head` and then `tail` in one gathered write at the file position: the count of bytes
+  // written (possibly short), or -errno when nothing was written. EINTR is returned, not retried.
   virtual ssize_t Write(std::string_view head, std::string_view tail) = 0;
+  virtual FileId Id() const = 0;
+  // Takes an exclusive advisory lock without waiting, held until the file is closed: 0, or -errno
+  // (-EWOULDBLOCK while another open file holds it).
+  virtual int Lock() = 0;
+  // Cuts the file to its first `length` bytes and puts the file position there: 0, or -errno.
+  // Only a regular file can be cut; a pipe or device gives -ESPIPE and keeps what it was sent.
+  virtual int CutTo(off_t length) = 0;
 };
 
 struct Opened {
@@ -33,7 +46,8 @@ class FileSystem {
   virtual ~FileSystem() = default;
   // Opens an existing file for reading; others may read and write it meanwhile.
   virtual Opened OpenForReading(const std::string& name) = 0;
-  // Creates the file or cuts it to length 0, for writing.
+  // Opens the file for writing at its start, made when missing; what it holds stays until CutTo.
+  // A call interrupted by a stop gives EINTR.
   virtual Opened OpenForWriting(const std::string& name) = 0;
 };
 

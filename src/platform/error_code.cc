@@ -1,76 +1,70 @@
 #include "platform/error_code.h"
 
 #include <cerrno>
+#include <initializer_list>
 
 namespace platform {
 
 namespace {
 
 struct Row {
-  int error;
-  bool opens;   // row applies to opening a file
-  bool reads;   // row applies to reading, the first byte included
-  bool writes;  // row applies to writing
   ErrorCode code;
+  std::string_view message;
+  // The system errors that give this code, for each kind of call.
+  std::initializer_list<int> on_open;
+  std::initializer_list<int> on_read;  // the first byte included
+  std::initializer_list<int> on_write;
 };
 
-// Rows are tried in order; what no row names falls back on the operation's own default below.
-constexpr Row kRows[] = {
-    {ENOTDIR, true, false, false, ErrorCode::kPathNotFound},
-    {ENOENT, true, false, false, ErrorCode::kFileNotFound},
-    {EACCES, true, true, true, ErrorCode::kPermissionDenied},
-    {EPERM, true, true, true, ErrorCode::kPermissionDenied},
-    {EROFS, true, false, true, ErrorCode::kPermissionDenied},
-    {ETXTBSY, true, false, true, ErrorCode::kPermissionDenied},
-    {EBUSY, true, false, false, ErrorCode::kPermissionDenied},
-    {EISDIR, true, false, false, ErrorCode::kPermissionDenied},
-    {EAGAIN, true, true, true, ErrorCode::kPermissionDenied},  // a mandatory lock
-    {ENXIO, true, false, false, ErrorCode::kDeviceUnavailable},
-    {ENODEV, true, false, false, ErrorCode::kDeviceUnavailable},
-    {ENOMEDIUM, true, false, false, ErrorCode::kDeviceUnavailable},
+// What no row names falls back on 53 for an open and 75 for a read or write. EAGAIN stands for a
+// mandatory lock, EWOULDBLOCK (the same number here) for a lock that another run holds.
+const Row kRows[] = {
+    {ErrorCode::kBadFileNumber, "Bad file name or number", {}, {}, {}},
+    {ErrorCode::kFileNotFound, "File not found", {ENOENT}, {}, {}},
+    {ErrorCode::kPastEnd, "Input past end of file", {}, {}, {}},
+    {ErrorCode::kDeviceUnavailable, "Device unavailable", {ENXIO, ENODEV, ENOMEDIUM}, {}, {}},
+    {ErrorCode::kPermissionDenied,
+     "Permission denied",
+     {EACCES, EPERM, EROFS, ETXTBSY, EBUSY, EISDIR, EAGAIN},
+     {EACCES, EPERM, EAGAIN},
+     {EACCES, EPERM, EROFS, ETXTBSY, EAGAIN}},
+    {ErrorCode::kAccessError, "Path/File access error", {}, {}, {}},
+    {ErrorCode::kPathNotFound, "Path not found", {ENOTDIR}, {}, {}},
 };
 
-bool Applies(const Row& row, Operation op) {
+bool Holds(std::initializer_list<int> errors, int error) {
+  for (int each : errors) {
+    if (each == error) return true;
+  }
+  return false;
+}
+
+std::initializer_list<int> ErrorsOf(const Row& row, Operation op) {
   switch (op) {
     case Operation::kOpenRead:
     case Operation::kOpenWrite:
-      return row.opens;
+      return row.on_open;
     case Operation::kFirstByte:
     case Operation::kRead:
-      return row.reads;
+      return row.on_read;
     case Operation::kWrite:
-      return row.writes;
+      return row.on_write;
   }
-  return false;
+  return {};
 }
 
 }  // namespace
 
 std::string_view Message(ErrorCode code) {
-  switch (code) {
-    case ErrorCode::kNone:
-      return "";
-    case ErrorCode::kBadFileNumber:
-      return "Bad file name or number";
-    case ErrorCode::kFileNotFound:
-      return "File not found";
-    case ErrorCode::kPastEnd:
-      return "Input past end of file";
-    case ErrorCode::kDeviceUnavailable:
-      return "Device unavailable";
-    case ErrorCode::kPermissionDenied:
-      return "Permission denied";
-    case ErrorCode::kAccessError:
-      return "Path/File access error";
-    case ErrorCode::kPathNotFound:
-      return "Path not found";
+  for (const Row& row : kRows) {
+    if (row.code == code) return row.message;
   }
   return "";
 }
 
 ErrorCode FromErrno(Operation op, int error) {
   for (const Row& row : kRows) {
-    if (row.error == error && Applies(row, op)) return row.code;
+    if (Holds(ErrorsOf(row, op), error)) return row.code;
   }
   bool opening = op == Operation::kOpenRead || op == Operation::kOpenWrite;
   return opening ? ErrorCode::kFileNotFound : ErrorCode::kAccessError;

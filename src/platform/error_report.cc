@@ -2,24 +2,17 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <string>
 
 #include "platform/signals.h"
+#include "platform/write_all.h"
 
 namespace platform {
 
 namespace {
-
-void WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    ssize_t put = write(fd, text.data(), text.size());
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return;  // a lost report must not stop the run; the answer decides
-    text.remove_prefix(static_cast<size_t>(put));
-  }
-}
 
 std::string Trimmed(const std::string& text) {
   size_t first = text.find_first_not_of(" \t\r");
@@ -30,10 +23,14 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
+ConsoleErrorReport::ConsoleErrorReport(int in, int out, const Screen* shared_screen)
+    : in_(in), out_(out), shared_screen_(shared_screen), seekable_(lseek(in, 0, SEEK_CUR) >= 0) {}
+
 bool ConsoleErrorReport::Ask(ErrorCode code, int step) {
-  std::string text = fresh_line_first_ ? "\n" : "";
+  std::string text = shared_screen_ != nullptr && !shared_screen_->AtRowStart() ? "\n" : "";
   text += "Unhandled Error #" + std::to_string(Number(code)) + "\nLine:" + std::to_string(step) +
           "\n" + std::string(Message(code)) + "\n";
+  // A lost report must not stop the run; the answer decides.
   WriteAll(out_, text);
   for (;;) {
     WriteAll(out_, "Continue? (y/n) ");
@@ -50,22 +47,40 @@ bool ConsoleErrorReport::Ask(ErrorCode code, int step) {
 
 ConsoleErrorReport::Answer ConsoleErrorReport::ReadAnswer() {
   std::string line;
-  for (;;) {
-    char c;
-    ssize_t got = read(in_, &c, 1);
-    if (got < 0 && errno == EINTR && StopSignal() == 0) continue;
-    if (got <= 0 || StopSignal() != 0) {
-      if (got == 0 && !line.empty()) break;  // a last answer without a line end
-      WriteAll(out_, "\n");
-      return Answer::kNo;
-    }
-    if (c == '\n') break;
-    line += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (!ReadLine(line)) {
+    WriteAll(out_, "\n");
+    return Answer::kNo;
   }
+  if (line.size() > kLongestAnswer) return Answer::kOther;
+  for (char& c : line) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   line = Trimmed(line);
   if (line == "y" || line == "yes") return Answer::kYes;
   if (line == "n" || line == "no") return Answer::kNo;
   return Answer::kOther;
+}
+
+bool ConsoleErrorReport::ReadLine(std::string& line) {
+  char block[kLongestAnswer];
+  bool any = false;
+  for (;;) {
+    if (!WaitForInput(in_)) return false;
+    ssize_t got = read(in_, block, seekable_ ? sizeof block : 1);
+    if (got < 0) {
+      if (errno == EINTR || errno == EAGAIN) continue;  // the wait looks at the stop flag
+      return false;
+    }
+    if (got == 0) return any;  // a last answer without a line end still counts
+    any = true;
+    const char* end = block + got;
+    const char* line_end = std::find(static_cast<const char*>(block), end, '\n');
+    // One byte over the limit marks the line as too long; the rest of it is dropped.
+    size_t room = kLongestAnswer + 1 - std::min(line.size(), kLongestAnswer + 1);
+    line.append(block, std::min<size_t>(line_end - block, room));
+    if (line_end != end) {
+      if (line_end + 1 != end) lseek(in_, (line_end + 1) - end, SEEK_CUR);
+      return true;
+    }
+  }
 }
 
 }  // namespace platform

@@ -2,7 +2,10 @@
 #ifndef PLATFORM_ERROR_REPORT_H_
 #define PLATFORM_ERROR_REPORT_H_
 
+#include <string>
+
 #include "platform/error_code.h"
+#include "platform/screen.h"
 
 namespace platform {
 
@@ -14,23 +17,29 @@ class ErrorReport {
 };
 
 // The report on a pair of descriptors: the text on `out`, the answer one line from `in`. "y" or
-// "yes" (any case) is Yes, "n" or "no" is No, anything else asks again; the end of the input, a
-// failed read or a stop request is No.
+// "yes" (any case) is Yes, "n" or "no" is No, anything else asks again, a line of over 4 KiB
+// included; the end of the input, a failed read or a stop request is No. With `shared_screen`,
+// the screen that `out` shares a terminal with, the report starts on a row of its own.
 class ConsoleErrorReport : public ErrorReport {
  public:
-  ConsoleErrorReport(int in, int out, bool fresh_line_first = false)
-      : in_(in), out_(out), fresh_line_first_(fresh_line_first) {}
+  static constexpr size_t kLongestAnswer = 4096;
+
+  ConsoleErrorReport(int in, int out, const Screen* shared_screen = nullptr);
   bool Ask(ErrorCode code, int step) override;
-  // Whether the next report begins with a line end, so it stands on a row of its own.
-  void set_fresh_line_first(bool value) { fresh_line_first_ = value; }
 
  private:
   enum class Answer { kYes, kNo, kOther };
   Answer ReadAnswer();
+  // Reads the rest of the answer line into `line`, up to kLongestAnswer bytes; false at the end
+  // of the input, on a failed read or on a stop, with nothing of the line read.
+  bool ReadLine(std::string& line);
 
   int in_;
   int out_;
-  bool fresh_line_first_;
+  const Screen* shared_screen_;
+  // Whether the input can be read in blocks: it can be set back to just behind the line end, so
+  // no byte of a later answer is taken. A pipe or terminal is read a byte at a time.
+  bool seekable_;
 };
 
 }  // namespace platform

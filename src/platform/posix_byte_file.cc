@@ -1,11 +1,14 @@
 #include "platform/posix_byte_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "platform/signals.h"
 
 namespace platform {
 
@@ -13,7 +16,8 @@ namespace {
 
 class PosixByteFile : public ByteFile {
  public:
-  explicit PosixByteFile(int fd) : fd_(fd) {}
+  PosixByteFile(int fd, const struct stat& info)
+      : fd_(fd), id_{info.st_dev, info.st_ino}, regular_(S_ISREG(info.st_mode)) {}
   ~PosixByteFile() override { close(fd_); }
   PosixByteFile(const PosixByteFile&) = delete;
   PosixByteFile& operator=(const PosixByteFile&) = delete;
@@ -30,8 +34,20 @@ class PosixByteFile : public ByteFile {
     return put < 0 ? -errno : put;
   }
 
+  FileId Id() const override { return id_; }
+
+  int Lock() override { return flock(fd_, LOCK_EX | LOCK_NB) == 0 ? 0 : -errno; }
+
+  int CutTo(off_t length) override {
+    if (!regular_) return -ESPIPE;
+    if (ftruncate(fd_, length) != 0 || lseek(fd_, length, SEEK_SET) < 0) return -errno;
+    return 0;
+  }
+
  private:
   int fd_;
+  FileId id_;
+  bool regular_;
 };
 
 // The system reports a missing file and a missing folder alike; the folder part tells them apart.
@@ -45,13 +61,20 @@ int WithFolderPart(const std::string& name, int error) {
   return error;
 }
 
+// An open of a FIFO waits for its other end; a stop ends the wait.
 Opened Open(const std::string& name, int flags) {
   int fd;
   do {
     fd = open(name.c_str(), flags | O_CLOEXEC, 0666);
-  } while (fd < 0 && errno == EINTR);
+  } while (fd < 0 && RetryAfter(errno));
   if (fd < 0) return {nullptr, WithFolderPart(name, errno)};
-  return {std::make_unique<PosixByteFile>(fd), 0};
+  struct stat info;
+  if (fstat(fd, &info) != 0) {
+    int error = errno;
+    close(fd);
+    return {nullptr, error};
+  }
+  return {std::make_unique<PosixByteFile>(fd, info), 0};
 }
 
 }  // namespace
@@ -59,7 +82,7 @@ Opened Open(const std::string& name, int flags) {
 Opened PosixFileSystem::OpenForReading(const std::string& name) { return Open(name, O_RDONLY); }
 
 Opened PosixFileSystem::OpenForWriting(const std::string& name) {
-  return Open(name, O_WRONLY | O_CREAT | O_TRUNC);
+  return Open(name, O_WRONLY | O_CREAT);
 }
 
 }  // namespace platform

@@ -1,7 +1,5 @@
 #include "platform/screen.h"
 
-#include <algorithm>
-
 namespace platform {
 
 namespace {
@@ -17,9 +15,7 @@ std::string ColorSequence(int foreground, int background) {
 
 }  // namespace
 
-Screen::Screen(ScreenOutput& output, bool terminal) : output_(output), terminal_(terminal) {
-  for (auto& row : cells_) row.assign(kColumns, ' ');
-}
+Screen::Screen(ScreenOutput& output, bool terminal) : output_(output), terminal_(terminal) {}
 
 void Screen::Color(int foreground, int background, int /*border*/) {
   if (terminal_) pending_ += ColorSequence(foreground & 15, background & 15);
@@ -33,7 +29,6 @@ void Screen::PrintText(std::string_view text, bool line_end) {
 
 void Screen::Put(char c) {
   if (column_ > kColumns) NewRow();
-  cells_[row_ - 1][column_ - 1] = c;
   pending_ += c;
   ++column_;
 }
@@ -41,12 +36,6 @@ void Screen::Put(char c) {
 void Screen::NewRow() {
   pending_ += '\n';
   column_ = 1;
-  if (row_ < kRows) {
-    ++row_;
-  } else {
-    std::rotate(cells_.begin(), cells_.begin() + 1, cells_.end());
-    cells_.back().assign(kColumns, ' ');
-  }
   Flush();
 }
 
@@ -61,12 +50,6 @@ void Screen::Finish() {
   if (column_ != 1) pending_ += '\n';
   column_ = 1;
   Flush();
-}
-
-std::string Screen::RowText(int row) const {
-  if (row < 1 || row > kRows) return {};
-  const std::string& cells = cells_[row - 1];
-  return cells.substr(0, cells.find_last_not_of(' ') + 1);
 }
 
 }  // namespace platform

@@ -1,9 +1,8 @@
-// The text screen: 80 columns by 25 rows with a cursor, drawn on standard output. The model keeps
-// what the original window would show; the output is the stream of its rows.
+// The text screen: rows of 80 columns drawn on standard output, with a cursor that moves on as
+// text is printed. Only the cursor's column is kept; what was printed is sent, never stored.
 #ifndef PLATFORM_SCREEN_H_
 #define PLATFORM_SCREEN_H_
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -19,7 +18,6 @@ class ScreenOutput {
 class Screen {
  public:
   static constexpr int kColumns = 80;
-  static constexpr int kRows = 25;
 
   // On a terminal the text is drawn in the selected colours; otherwise as plain text.
   Screen(ScreenOutput& output, bool terminal);
@@ -27,12 +25,11 @@ class Screen {
   // Selects the colours of later text from the 16-colour palette; the border is ignored.
   void Color(int foreground, int background, int border = 0);
   // Prints `text` at the cursor. A text that does not fit on the rest of the row, while the
-  // cursor is not in column 1, starts on the next row; text wraps at column 80 and the screen
-  // scrolls at row 25. With `line_end` the cursor then goes to column 1 of the next row.
+  // cursor is not in column 1, starts on the next row; text wraps at column 80. With `line_end`
+  // the cursor then goes to column 1 of the next row. Each row goes out as soon as it is full.
   void Print(std::string_view text, bool line_end) {
     // A progress mark: one character where the row has room.
     if (text.size() == 1 && !line_end && column_ <= kColumns) {
-      cells_[row_ - 1][column_ - 1] = text[0];
       pending_ += text[0];
       ++column_;
       return;
@@ -44,12 +41,7 @@ class Screen {
   // Ends the screen: a line end when the cursor is not in column 1, the colours reset, flushed.
   void Finish();
 
-  // The cursor, 1-based.
-  int Row() const { return row_; }
-  int Column() const { return column_ > kColumns ? kColumns : column_; }
   bool AtRowStart() const { return column_ == 1; }
-  // The text of `row` (1-based), trailing blanks removed.
-  std::string RowText(int row) const;
   bool terminal() const { return terminal_; }
 
  private:
@@ -59,9 +51,7 @@ class Screen {
 
   ScreenOutput& output_;
   bool terminal_;
-  std::array<std::string, kRows> cells_;
-  int row_ = 1;
-  int column_ = 1;  // kColumns + 1 after the last column: the move to the next row is due
+  int column_ = 1;  // 1-based; kColumns + 1 after the last column: the move to the next row is due
   std::string pending_;
 };
 

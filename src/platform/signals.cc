@@ -1,14 +1,33 @@
 #include "platform/signals.h"
 
+#include <poll.h>
+
 #include <csignal>
-#include <initializer_list>
 
 namespace platform {
 
 volatile std::sig_atomic_t internal::stop_signal = 0;
 
 namespace {
+
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
 void OnStop(int signal) { RequestStop(signal); }
+
+sigset_t StopSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signal : kStopSignals) sigaddset(&set, signal);
+  return set;
+}
+
+void Ignore(int signal) {
+  struct sigaction ignore = {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(signal, &ignore, nullptr);
+}
+
 }  // namespace
 
 void RequestStop(int signal) {
@@ -18,13 +37,28 @@ void RequestStop(int signal) {
 void InstallStopHandlers() {
   struct sigaction action = {};
   action.sa_handler = OnStop;
-  sigemptyset(&action.sa_mask);
+  // One stop signal at a time, so the test and the store of RequestStop cannot be split.
+  action.sa_mask = StopSet();
   action.sa_flags = 0;
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
-  struct sigaction ignore = {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  sigaction(SIGPIPE, &ignore, nullptr);
+  for (int signal : kStopSignals) sigaction(signal, &action, nullptr);
+  Ignore(SIGPIPE);
+  Ignore(SIGXFSZ);
+}
+
+bool WaitForInput(int fd) {
+  const sigset_t stops = StopSet();
+  sigset_t before;
+  sigprocmask(SIG_BLOCK, &stops, &before);
+  bool go_on = StopSignal() == 0;
+  if (go_on && fd >= 0) {  // a poll ignores a negative descriptor and would wait for ever
+    sigset_t during = before;
+    for (int signal : kStopSignals) sigdelset(&during, signal);
+    pollfd wanted = {fd, POLLIN, 0};
+    ppoll(&wanted, 1, nullptr, &during);  // any outcome: the read that follows tells
+    go_on = StopSignal() == 0;
+  }
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  return go_on;
 }
 
 }  // namespace platform

@@ -1,14 +1,18 @@
 #include "platform/startup.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <exception>
+#include <initializer_list>
 #include <new>
 #include <string_view>
 
 #include "platform/error_report.h"
 #include "platform/posix_byte_file.h"
 #include "platform/signals.h"
+#include "platform/write_all.h"
 
 namespace platform {
 
@@ -18,15 +22,7 @@ namespace {
 class StandardOutput : public ScreenOutput {
  public:
   void Write(std::string_view bytes) override {
-    while (!bytes.empty() && !broken_) {
-      ssize_t put = write(STDOUT_FILENO, bytes.data(), bytes.size());
-      if (put < 0 && errno == EINTR) continue;
-      if (put <= 0) {
-        broken_ = true;
-        return;
-      }
-      bytes.remove_prefix(static_cast<size_t>(put));
-    }
+    if (!broken_) broken_ = WriteAll(STDOUT_FILENO, bytes) != 0;
   }
 
  private:
@@ -39,22 +35,22 @@ void CriticalError() {
   (void)ignored;
 }
 
-// The report's own line end, so it stands on a row of its own when screen and report share a
-// terminal.
-class ReportAfterScreen : public ErrorReport {
- public:
-  ReportAfterScreen(ConsoleErrorReport& report, const Screen& screen)
-      : report_(report), screen_(screen) {}
-  bool Ask(ErrorCode code, int step) override {
-    report_.set_fresh_line_first(screen_.terminal() && isatty(STDERR_FILENO) &&
-                                 !screen_.AtRowStart());
-    return report_.Ask(code, step);
-  }
+// Where memory is too short even to throw, the run still ends with its message and status.
+[[noreturn]] void OnTerminate() {
+  CriticalError();
+  _exit(kExitErrorReported);
+}
 
- private:
-  ConsoleErrorReport& report_;
-  const Screen& screen_;
-};
+// A closed standard stream would be taken by the next file opened: the output file would receive
+// the reports, or the answers be read from the input. /dev/null stands in for each.
+bool OpenClosedStandardStreams() {
+  for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lower descriptors are open, so the lowest free one is `fd`.
+    if (open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY) != fd) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -78,19 +74,13 @@ void EnterExecutableFolder() {
   if (chdir(folder.c_str()) != 0) return;  // the current folder stays
 }
 
-int Main(int argc, const char* const* argv, Program program) {
-  InstallStopHandlers();
-  EnterExecutableFolder();
-  StandardOutput output;
-  Screen screen(output, isatty(STDOUT_FILENO) == 1);
-  ConsoleErrorReport console(STDIN_FILENO, STDERR_FILENO);
-  ReportAfterScreen report(console, screen);
+ExitStatus RunWith(Program program, const std::string& arguments, Screen& screen,
+                   ErrorReport& report, FileSystem& system) {
   Runner run(report, screen);
-  PosixFileSystem system;
-  int status;
+  ExitStatus status;
   try {
     TextFiles files(system);
-    Context context{ArgumentString(argc, argv), screen, files, run};
+    Context context{arguments, screen, files, run};
     try {
       program(context);
     } catch (const RunEnds&) {
@@ -102,6 +92,26 @@ int Main(int argc, const char* const* argv, Program program) {
     status = kExitErrorReported;
   }
   screen.Finish();
+  return status;
+}
+
+int Main(int argc, const char* const* argv, Program program) {
+  std::set_terminate(OnTerminate);
+  InstallStopHandlers();
+  if (!OpenClosedStandardStreams()) return kExitErrorReported;
+  int status;
+  try {
+    EnterExecutableFolder();
+    StandardOutput output;
+    Screen screen(output, isatty(STDOUT_FILENO) == 1);
+    const bool shared_terminal = screen.terminal() && isatty(STDERR_FILENO) == 1;
+    ConsoleErrorReport report(STDIN_FILENO, STDERR_FILENO, shared_terminal ? &screen : nullptr);
+    PosixFileSystem system;
+    status = RunWith(program, ArgumentString(argc, argv), screen, report, system);
+  } catch (const std::bad_alloc&) {
+    CriticalError();
+    status = kExitErrorReported;
+  }
   if (StopSignal() != 0) status = kExitSignalBase + StopSignal();
   return status;
 }

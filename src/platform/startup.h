@@ -5,7 +5,11 @@
 
 #include <string>
 
+#include "platform/byte_file.h"
 #include "platform/context.h"
+#include "platform/error_report.h"
+#include "platform/exit_status.h"
+#include "platform/screen.h"
 
 namespace platform {
 
@@ -15,6 +19,11 @@ std::string ArgumentString(int argc, const char* const* argv);
 // Makes the folder of the running executable, as the kernel records it, the current folder; where
 // that cannot be found or entered, the current folder stays.
 void EnterExecutableFolder();
+
+// Runs `program` with the argument string `arguments` on the given objects, from its first step
+// to its end, and finishes the screen: the status of the run, as long as no signal stopped it.
+ExitStatus RunWith(Program program, const std::string& arguments, Screen& screen,
+                   ErrorReport& report, FileSystem& system);
 
 // Runs `program` on the real platform and gives the process's exit status.
 int Main(int argc, const char* const* argv, Program program);

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "platform/byte_scan.h"
+#include "platform/signals.h"
+#include "platform/write_all.h"
 
 namespace platform {
 
@@ -40,6 +42,8 @@ class TextFiles::Reader {
     return error_ == 0 ? ErrorCode::kNone : FromErrno(Operation::kFirstByte, error_);
   }
 
+  FileId Id() const { return file_->Id(); }
+
   bool AtEnd() {
     // A failing look-ahead is left to the next read, which reports it.
     return !Fill() && error_ == 0;
@@ -62,7 +66,9 @@ class TextFiles::Reader {
     }
     scratch_.clear();
     bool any = false;
-    for (;;) {
+    for (bool first = true;; first = false) {
+      // A line may never end (a device that gives bytes for ever): a stop ends it between blocks.
+      if (!first && StopSignal() != 0) return FromErrno(Operation::kRead, EINTR);
       if (!Fill()) {
         if (error_ != 0) return FromErrno(Operation::kRead, error_);
         if (!any) {
@@ -97,7 +103,7 @@ class TextFiles::Reader {
       ssize_t got;
       do {
         got = file_->Read(buffer_.data(), buffer_.size());
-      } while (got == -EINTR);
+      } while (got < 0 && RetryAfter(static_cast<int>(-got)));
       if (got < 0) {
         error_ = static_cast<int>(-got);
         return false;
@@ -123,22 +129,40 @@ class TextFiles::Writer {
  public:
   explicit Writer(std::unique_ptr<ByteFile> file) : file_(std::move(file)) {}
 
-  ErrorCode Write(std::string_view head, std::string_view tail) {
-    while (!head.empty() || !tail.empty()) {
-      ssize_t put = file_->Write(head, tail);
-      if (put == -EINTR) continue;
-      if (put < 0) return FromErrno(Operation::kWrite, static_cast<int>(-put));
-      if (put == 0) return ErrorCode::kAccessError;
-      size_t done = static_cast<size_t>(put);
-      size_t from_head = done < head.size() ? done : head.size();
-      head.remove_prefix(from_head);
-      tail.remove_prefix(done - from_head);
+  FileId Id() const { return file_->Id(); }
+
+  // Makes the file this run's own and cuts it to length 0; on failure it is left as it was.
+  ErrorCode Take() {
+    int locked = file_->Lock();
+    if (locked == -EWOULDBLOCK) return ErrorCode::kPermissionDenied;
+    // A file system without locks still takes the file; a device cannot be cut, nor needs to be.
+    int cut = file_->CutTo(0);
+    if (cut != 0 && cut != -ESPIPE) return FromErrno(Operation::kOpenWrite, -cut);
+    return ErrorCode::kNone;
+  }
+
+  // A failed write takes back what it wrote of an unfinished line, so that a line stands whole
+  // with its line end or not at all, and a Yes goes on at the start of a line.
+  ErrorCode Write(std::string_view head, std::string_view tail, bool ends_line) {
+    int error = WriteAll(
+        [this](std::string_view h, std::string_view t) {
+          ssize_t put = file_->Write(h, t);
+          if (put > 0) written_ += put;
+          return put;
+        },
+        head, tail);
+    if (error != 0) {
+      if (written_ != line_start_ && file_->CutTo(line_start_) == 0) written_ = line_start_;
+      return FromErrno(Operation::kWrite, error);
     }
+    if (ends_line) line_start_ = written_;
     return ErrorCode::kNone;
   }
 
  private:
   std::unique_ptr<ByteFile> file_;
+  off_t written_ = 0;     // the file position: all that was written since the file was cut
+  off_t line_start_ = 0;  // where the line being written began
 };
 
 TextFiles::TextFiles(FileSystem& system) : system_(system) {}
@@ -167,8 +191,14 @@ ErrorCode TextFiles::OpenForWriting(int number, const std::string& name) {
   *slot = Slot{};
   Opened opened = system_.OpenForWriting(name);
   if (!opened.file) return FromErrno(Operation::kOpenWrite, opened.error);
-  slot->writer = std::make_unique<Writer>(std::move(opened.file));
-  return ErrorCode::kNone;
+  auto writer = std::make_unique<Writer>(std::move(opened.file));
+  // Writing the file that is being read would cut the input away and read back the output.
+  for (const Slot& other : slots_) {
+    if (other.reader && other.reader->Id() == writer->Id()) return ErrorCode::kPermissionDenied;
+  }
+  ErrorCode error = writer->Take();
+  if (error == ErrorCode::kNone) slot->writer = std::move(writer);
+  return error;
 }
 
 ErrorCode TextFiles::AtEnd(int number, bool& at_end) {
@@ -188,13 +218,13 @@ ErrorCode TextFiles::ReadLine(int number, std::string& target) {
 ErrorCode TextFiles::WriteLine(int number, std::string_view text) {
   Slot* slot = Find(number);
   if (slot == nullptr || !slot->writer) return ErrorCode::kBadFileNumber;
-  return slot->writer->Write(text, "\r\n");
+  return slot->writer->Write(text, "\r\n", true);
 }
 
 ErrorCode TextFiles::WriteText(int number, std::string_view text) {
   Slot* slot = Find(number);
   if (slot == nullptr || !slot->writer) return ErrorCode::kBadFileNumber;
-  return slot->writer->Write(text, {});
+  return slot->writer->Write(text, {}, false);
 }
 
 }  // namespace platform

@@ -26,19 +26,23 @@ class TextFiles {
   // Opens an existing file and reads its first block; on any failure the number stays closed for
   // the rest of the run. A first byte 26 puts the file at its end.
   ErrorCode OpenForReading(int number, const std::string& name);
-  // Creates the file or cuts it to length 0; on failure the number stays closed.
+  // Creates the file or cuts it to length 0, and holds its lock until it is closed. A file that
+  // another number reads (through any link) or another run holds gives kPermissionDenied and is
+  // left as it was. On failure the number stays closed.
   ErrorCode OpenForWriting(int number, const std::string& name);
 
   // `at_end` is true as soon as no further line is left; false after an error.
   ErrorCode AtEnd(int number, bool& at_end);
   // Replaces `target` by the next line, without its line end (CR, LF, CR LF or LF CR). Past the
   // end: kPastEnd and `target` empty. After any other error `target` keeps its value and the
-  // bytes of the line read before the failure are lost.
+  // bytes of the line read before the failure are lost. A stop pending between two blocks of
+  // one line fails the read.
   ErrorCode ReadLine(int number, std::string& target);
-  // Writes `text` and then CR LF. When the text fails nothing of the line end is written; when
-  // only the line end fails the text stands without it.
+  // Writes `text` and then CR LF. When any part fails, a regular file is cut back to where the
+  // line began (the texts of WriteText since the last line end included), so it holds whole lines
+  // only; a pipe or device keeps what it was sent.
   ErrorCode WriteLine(int number, std::string_view text);
-  // Writes `text` without a line end.
+  // Writes `text` without a line end: the start of a line that WriteLine ends.
   ErrorCode WriteText(int number, std::string_view text);
 
  private:

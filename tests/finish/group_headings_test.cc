@@ -97,10 +97,9 @@ TEST(GroupHeadingsTest, AHeadingWhoseWriteFailedCountsAsWritten) {
     const char* screen;
   } cases[] = {
       {'a', 1, "75@70", Crlf({Letter('A'), Entry('a'), Entry('a'), ""}), "Ostrand: A\n"},
-      {'a', 3, "75@71", Crlf({"", "\\smallskip\\centerline{\\bf " + Entry('a'), Entry('a'), ""}),
-       "Ostrand: A\n"},
-      {'a', 4, "75@71", Crlf({"", "\\smallskip\\centerline{\\bf A" + Entry('a'), Entry('a'), ""}),
-       "Ostrand: A\n"},
+      // A heading line whose second or third write fails is taken back whole.
+      {'a', 3, "75@71", Crlf({"", Entry('a'), Entry('a'), ""}), "Ostrand: A\n"},
+      {'a', 4, "75@71", Crlf({"", Entry('a'), Entry('a'), ""}), "Ostrand: A\n"},
       {'%', 1, "75@48", Crlf({kSymbols, Entry('%'), Entry('%'), ""}), "Ostrand: #\n"},
       {'%', 2, "75@49", Crlf({"", Entry('%'), Entry('%'), ""}), "Ostrand: #\n"},
       {'5', 2, "75@59", Crlf({"", Entry('5'), Entry('5'), ""}), "Ostrand: 0\n"},

@@ -114,14 +114,17 @@ TEST(LineLoopTest, AFailedReadOfTheFirstLineKeepsItEmpty) {
   EXPECT_TRUE(SameBytes(Crlf({"", "ne", ""}), result.fyx));
 }
 
-TEST(LineLoopTest, AWriteThatLosesItsLineEndJoinsTheNextLine) {
-  FakeFileSystem system;
-  system.files["book.wk3"] = Crlf({"abc", "def"});
-  system.write_block = 3;  // each line in two calls: its text, then CR LF
-  system.fail_write_at = 2;
-  auto result = RunOstrand(system, {true});
-  EXPECT_EQ(result.reports, "75@91");
-  EXPECT_TRUE(SameBytes("abcdef\r\n\r\n", result.fyx));
+TEST(LineLoopTest, AWriteThatLosesItsLineEndTakesTheLineBackExceptOnADevice) {
+  for (bool device : {false, true}) {
+    FakeFileSystem system;
+    system.files["book.wk3"] = Crlf({"abc", "def"});
+    if (device) system.devices.insert("book.fyx");
+    system.write_block = 3;  // each line in two calls: its text, then CR LF
+    system.fail_write_at = 2;
+    auto result = RunOstrand(system, {true});
+    EXPECT_EQ(result.reports, "75@91");
+    EXPECT_TRUE(SameBytes(device ? "abcdef\r\n\r\n" : "def\r\n\r\n", result.fyx)) << device;
+  }
 }
 
 TEST(LineLoopTest, NoAtAFailedWriteEndsWithoutTheClosingLine) {

@@ -145,7 +145,7 @@ TEST(ErrorPathsTest, AFailedReadKeepsTheOldLineAndLosesTheBytesReadBeforeIt) {
   }
 }
 
-TEST(ErrorPathsTest, AFailedWriteLeavesItsLineMissingOrWithoutItsLineEnd) {
+TEST(ErrorPathsTest, AFailedWriteTakesItsLineBackExceptOnADevice) {
   const std::string wk2 = Lines({"% a", kApple3, kBerry4, kCherry5});
   const int apple_line_end = 5 + 32 + 1;  // the CR behind the apple line
   struct Case {
@@ -161,8 +161,17 @@ TEST(ErrorPathsTest, AFailedWriteLeavesItsLineMissingOrWithoutItsLineEnd) {
        {true},
        {{75, 34}},
        Lines({kApple3, kBerry4, kCherry5})},
-      {"step 85 loses the line end, Yes",
+      {"step 85 loses the line end, Yes: the line is taken back",
        [&](FakeFileSystem& s) {
+         s.fail_write_at = apple_line_end;
+         s.write_error = EACCES;
+       },
+       {true},
+       {{70, 85}},
+       Lines({"% a", kBerry4, kCherry5})},
+      {"step 85 loses the line end on a device, which keeps the text",
+       [&](FakeFileSystem& s) {
+         s.devices.insert("b.wk3");
          s.fail_write_at = apple_line_end;
          s.write_error = EACCES;
        },

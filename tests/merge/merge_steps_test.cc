@@ -34,9 +34,9 @@ class MergeStepsTest : public ::testing::Test {
     state_ = State{};
     state_.pending_line = pending;
     state_.new_line = new_line;
-    harness_.system.files["out"].clear();
+    const size_t before = harness_.system.files["out"].size();
     MergeSteps(state_, harness_.context);
-    return harness_.system.files["out"];
+    return harness_.system.files["out"].substr(before);
   }
 
   StepHarness harness_;

@@ -42,6 +42,22 @@ TEST(ErrorCodeTest, MapsEverySystemErrorOntoItsRow) {
       {O::kWrite, EFBIG, E::kAccessError},
       {O::kWrite, EACCES, E::kPermissionDenied},
       {O::kWrite, EROFS, E::kPermissionDenied},
+      {O::kOpenRead, EBUSY, E::kPermissionDenied},
+      {O::kOpenWrite, EAGAIN, E::kPermissionDenied},
+      {O::kOpenWrite, EWOULDBLOCK, E::kPermissionDenied},
+      {O::kRead, EAGAIN, E::kPermissionDenied},
+      {O::kRead, EPERM, E::kPermissionDenied},
+      {O::kWrite, EAGAIN, E::kPermissionDenied},
+      {O::kWrite, ETXTBSY, E::kPermissionDenied},
+      {O::kWrite, EPERM, E::kPermissionDenied},
+      // A row names its errors for one kind of call only; the others fall back.
+      {O::kRead, ENOENT, E::kAccessError},
+      {O::kRead, ENXIO, E::kAccessError},
+      {O::kRead, EBUSY, E::kAccessError},
+      {O::kFirstByte, ENOTDIR, E::kAccessError},
+      {O::kWrite, EISDIR, E::kAccessError},
+      {O::kWrite, EINTR, E::kAccessError},
+      {O::kOpenWrite, EINTR, E::kFileNotFound},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FromErrno(c.op, c.error), c.expected)
@@ -64,6 +80,7 @@ TEST(ErrorCodeTest, NumbersAndMessagesAreThePlatforms) {
     EXPECT_EQ(Number(rows[i].first), numbers[i]);
     EXPECT_EQ(Message(rows[i].first), rows[i].second);
   }
+  EXPECT_EQ(Message(ErrorCode::kNone), "");
 }
 
 }  // namespace

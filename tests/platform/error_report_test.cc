@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 #include "platform/runner.h"
@@ -58,6 +59,61 @@ TEST(ErrorReportTest, ReadsOneAnswerPerLineAndAsksAgainOnAnythingElse) {
             "Unhandled Error #53\nLine:27\nFile not found\nContinue? (y/n) Continue? (y/n) ");
 }
 
+TEST(ErrorReportTest, AnAnswerLineOfOver4KiBAsksAgain) {
+  const std::string limit(ConsoleErrorReport::kLongestAnswer - 1, ' ');
+  EXPECT_TRUE(AskWith(limit + "y\n").yes) << "4 KiB is still an answer";
+  Asked over = AskWith(limit + " y\nn\n");
+  EXPECT_FALSE(over.yes);
+  EXPECT_EQ(over.shown,
+            "Unhandled Error #53\nLine:27\nFile not found\nContinue? (y/n) Continue? (y/n) ");
+  EXPECT_TRUE(AskWith(std::string(20000, 'y') + "\ny\n").yes) << "the rest of a long line goes";
+}
+
+TEST(ErrorReportTest, EachAnswerTakesOnlyItsOwnLine) {
+  int in[2];
+  ASSERT_EQ(pipe(in), 0);
+  ASSERT_EQ(write(in[1], "maybe\ny\nn\n", 10), 10);
+  close(in[1]);
+  ConsoleErrorReport piped(in[0], -1);
+  EXPECT_TRUE(piped.Ask(ErrorCode::kFileNotFound, 27));
+  EXPECT_FALSE(piped.Ask(ErrorCode::kFileNotFound, 27));
+  close(in[0]);
+
+  // A file is read in blocks and set back to the end of the answer.
+  FILE* file = tmpfile();
+  ASSERT_NE(file, nullptr);
+  int fd = fileno(file);
+  ASSERT_EQ(write(fd, "maybe\ny\nrest", 12), 12);
+  ASSERT_EQ(lseek(fd, 0, SEEK_SET), 0);
+  ConsoleErrorReport from_file(fd, -1);
+  EXPECT_TRUE(from_file.Ask(ErrorCode::kFileNotFound, 27));
+  EXPECT_EQ(lseek(fd, 0, SEEK_CUR), 8);
+  fclose(file);
+}
+
+TEST(ErrorReportTest, OnTheScreensTerminalTheReportStartsOnARowOfItsOwn) {
+  class Discard : public ScreenOutput {
+   public:
+    void Write(std::string_view) override {}
+  } discard;
+  Screen screen(discard, true);
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  ConsoleErrorReport report(-1, out[1], &screen);
+  report.Ask(ErrorCode::kFileNotFound, 27);
+  screen.Print("Plexmer: ", false);
+  report.Ask(ErrorCode::kFileNotFound, 27);
+  screen.Print("x", true);
+  report.Ask(ErrorCode::kFileNotFound, 27);
+  close(out[1]);
+  std::string shown;
+  char buffer[4096];
+  for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) shown.append(buffer, got);
+  close(out[0]);
+  const std::string one = "Unhandled Error #53\nLine:27\nFile not found\nContinue? (y/n) \n";
+  EXPECT_EQ(shown, one + "\n" + one + one) << "a line end only where the cursor is not at column 1";
+}
+
 TEST(ErrorReportTest, NoInputAtAllIsNo) {
   ConsoleErrorReport report(-1, -1);
   EXPECT_FALSE(report.Ask(ErrorCode::kBadFileNumber, 29));
@@ -92,7 +148,14 @@ TEST(RunnerTest, ReportsErrorsAndEndsOnNoOrStop) {
   Runner ended(no, screen);
   EXPECT_THROW(ended.Step(27, ErrorCode::kFileNotFound), RunEnds);
 
-  // The stop flag is the process's own, so it is raised in a child.
+  // The stop flag is the process's own, so it is raised in a child. The first signal decides.
+  EXPECT_EXIT(
+      {
+        RequestStop(SIGTERM);
+        RequestStop(SIGINT);
+        _exit(StopSignal());
+      },
+      ::testing::ExitedWithCode(SIGTERM), "");
   EXPECT_EXIT(
       {
         RequestStop(15);

@@ -22,12 +22,9 @@ TEST(ScreenTest, BannerMessageAndMarksShareTheFirstRow) {
   Screen screen(out, false);
   screen.Color(15, 1, 1);
   screen.Print("Plexmer: ", false);
-  EXPECT_EQ(screen.Row(), 1);
-  EXPECT_EQ(screen.Column(), 10);
+  EXPECT_FALSE(screen.AtRowStart());
   screen.Print("I need the name of a *.WK2 file, without extension", true);
-  EXPECT_EQ(screen.RowText(1), "Plexmer: I need the name of a *.WK2 file, without extension");
-  EXPECT_EQ(screen.Row(), 2);
-  EXPECT_EQ(screen.Column(), 1);
+  EXPECT_TRUE(screen.AtRowStart());
   screen.Finish();
   EXPECT_EQ(out.text, "Plexmer: I need the name of a *.WK2 file, without extension\n")
       << "plain text, no colours, off a terminal";
@@ -38,34 +35,24 @@ TEST(ScreenTest, TextThatDoesNotFitStartsOnTheNextRow) {
   Screen screen(out, false);
   screen.Print(std::string(70, 'a'), false);
   screen.Print(std::string(10, 'b'), false);  // fits exactly: columns 71 to 80
-  EXPECT_EQ(screen.Row(), 1);
-  screen.Print("c", false);  // wraps at column 80
-  EXPECT_EQ(screen.Row(), 2);
-  EXPECT_EQ(screen.Column(), 2);
+  screen.Print("c", false);                   // wraps at column 80
   screen.Print(std::string(80, 'd'), false);  // does not fit behind "c": starts on row 3
-  EXPECT_EQ(screen.RowText(2), "c");
-  EXPECT_EQ(screen.RowText(3), std::string(80, 'd'));
   screen.Print(std::string(90, 'e'), false);  // longer than a row from column 1: wraps
-  EXPECT_EQ(screen.RowText(4), std::string(80, 'e'));
-  EXPECT_EQ(screen.RowText(5), std::string(10, 'e'));
   screen.Finish();
   EXPECT_EQ(out.text, std::string(70, 'a') + std::string(10, 'b') + "\nc\n" + std::string(80, 'd') +
                           "\n" + std::string(80, 'e') + "\n" + std::string(10, 'e') + "\n");
 }
 
-TEST(ScreenTest, ProgressMarksWrapAndScrollAtRow25) {
+TEST(ScreenTest, ProgressMarksWrapAndEachFullRowGoesOutAtOnce) {
   Captured out;
   Screen screen(out, false);
   screen.Print("Plexmer: ", false);
   for (int i = 0; i < 71 + 80 * 24 + 5; ++i) screen.Print(".", false);
-  EXPECT_EQ(screen.Row(), 25);
-  EXPECT_EQ(screen.Column(), 6);
-  EXPECT_EQ(screen.RowText(1), std::string(80, '.')) << "the banner row scrolled away";
-  EXPECT_EQ(screen.RowText(25), ".....");
   EXPECT_EQ(out.writes, 25) << "each full row goes out at once, the rest when flushed";
   screen.Finish();
-  EXPECT_EQ(out.text.size(), 9 + 71 + 80 * 24 + 5 + 26u);
-  EXPECT_EQ(out.text.substr(0, 81), "Plexmer: " + std::string(71, '.') + "\n");
+  std::string rows = "Plexmer: " + std::string(71, '.') + "\n";
+  for (int row = 0; row < 24; ++row) rows += std::string(80, '.') + "\n";
+  EXPECT_EQ(out.text, rows + ".....\n");
   EXPECT_EQ(out.text.back(), '\n') << "a shell prompt starts on its own line";
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/signals.h"
 #include "support/bytes.h"
 #include "support/fake_file_system.h"
 
@@ -153,9 +154,11 @@ TEST(TextFileTest, OpenForWritingCutsAnExistingFile) {
   TextFiles files(system);
   ASSERT_EQ(files.OpenForWriting(2, "out"), ErrorCode::kNone);
   EXPECT_EQ(system.files["out"], "");
+  ASSERT_EQ(files.WriteLine(2, "new"), ErrorCode::kNone);
+  EXPECT_EQ(system.files["out"], "new\r\n");
 }
 
-TEST(TextFileTest, FailedWriteBeforeTheTextWritesNothingAndAfterItLeavesTheText) {
+TEST(TextFileTest, AFailedWriteTakesItsLineBackSoTheNextLineStandsOnItsOwn) {
   for (auto [error, code] : {std::pair{ENOSPC, ErrorCode::kAccessError},
                              std::pair{EACCES, ErrorCode::kPermissionDenied}}) {
     FakeFileSystem system;
@@ -168,37 +171,124 @@ TEST(TextFileTest, FailedWriteBeforeTheTextWritesNothingAndAfterItLeavesTheText)
     EXPECT_EQ(files.WriteLine(2, "three"), ErrorCode::kNone);
     EXPECT_TRUE(SameBytes("one\r\nthree\r\n", system.files["out"]));
   }
-  FakeFileSystem system;
-  system.write_block = 3;  // the text goes in one call, the line end in the next
-  system.fail_write_at = 2;
-  TextFiles files(system);
-  ASSERT_EQ(files.OpenForWriting(2, "out"), ErrorCode::kNone);
-  EXPECT_EQ(files.WriteLine(2, "abc"), ErrorCode::kAccessError);
-  EXPECT_EQ(files.WriteLine(2, "d"), ErrorCode::kNone);
-  EXPECT_TRUE(SameBytes("abcd\r\n", system.files["out"])) << "the next line follows on";
+  struct Case {
+    const char* what;
+    int failing_write;
+    bool device;
+    const char* out;
+  } cases[] = {
+      {"the line end fails after its text", 3, false, "ab\r\nd\r\n"},
+      {"the text of the line fails after a start written apart", 2, false, "ab\r\nd\r\n"},
+      {"a device keeps the text and the start", 3, true, "ab\r\nxabcd\r\n"},
+  };
+  for (const auto& c : cases) {
+    FakeFileSystem system;
+    if (c.device) system.devices.insert("out");
+    system.write_block = 3;  // a text goes in one call, its line end in the next
+    TextFiles files(system);
+    ASSERT_EQ(files.OpenForWriting(2, "out"), ErrorCode::kNone);
+    ASSERT_EQ(files.WriteLine(2, "ab"), ErrorCode::kNone);  // calls 1 and 2 before the fault
+    system.write_calls = 0;
+    system.fail_write_at = c.failing_write;
+    ASSERT_EQ(files.WriteText(2, "x"), ErrorCode::kNone) << c.what;  // call 1
+    EXPECT_EQ(files.WriteLine(2, "abc"), ErrorCode::kAccessError) << c.what;
+    EXPECT_EQ(files.WriteLine(2, "d"), ErrorCode::kNone) << c.what;
+    EXPECT_TRUE(SameBytes(c.out, system.files["out"])) << c.what;
+  }
 }
 
-TEST(TextFileTest, FullDiskAtEveryByteKeepsExactlyThePrefixThatFits) {
+TEST(TextFileTest, FullDiskAtEveryByteKeepsExactlyTheWholeLinesThatFit) {
   const std::vector<std::string> lines = {"% leading", "", "1234567apple}\\leaderfill 3. \\par"};
   std::string whole;
   for (const auto& line : lines) whole += line + "\r\n";
   for (long space = 0; space <= static_cast<long>(whole.size()); ++space) {
-    FakeFileSystem system;
-    system.disk_space = space;
-    TextFiles files(system);
-    ASSERT_EQ(files.OpenForWriting(2, "out"), ErrorCode::kNone);
-    bool failed = false;
-    for (const auto& line : lines) {
-      ErrorCode error = files.WriteLine(2, line);
-      if (error != ErrorCode::kNone) {
-        EXPECT_EQ(error, ErrorCode::kAccessError);
-        failed = true;
-        break;
+    for (size_t block : {size_t{0}, size_t{4}}) {
+      FakeFileSystem system;
+      system.disk_space = space;
+      system.write_block = block;
+      TextFiles files(system);
+      ASSERT_EQ(files.OpenForWriting(2, "out"), ErrorCode::kNone);
+      bool failed = false;
+      for (const auto& line : lines) {
+        ErrorCode error = files.WriteLine(2, line);
+        if (error != ErrorCode::kNone) {
+          EXPECT_EQ(error, ErrorCode::kAccessError);
+          failed = true;
+          break;
+        }
       }
+      size_t fits = whole.rfind("\r\n", space < 2 ? 0 : space - 2);
+      fits = space < 2 || fits == std::string::npos ? 0 : fits + 2;
+      EXPECT_EQ(failed, space < static_cast<long>(whole.size())) << "space " << space;
+      EXPECT_TRUE(SameBytes(whole.substr(0, fits), system.files["out"]))
+          << "space " << space << ", block " << block;
     }
-    EXPECT_EQ(failed, space < static_cast<long>(whole.size())) << "space " << space;
-    EXPECT_TRUE(SameBytes(whole.substr(0, space), system.files["out"])) << "space " << space;
   }
+}
+
+TEST(TextFileTest, TheOutputMayBeNeitherTheInputNorAFileAnotherRunHolds) {
+  FakeFileSystem system;
+  system.files["in"] = "a\r\n";
+  system.links["link"] = "in";
+  system.files["held"] = "another run's";
+  system.locked.insert("held");
+  TextFiles files(system);
+  ASSERT_EQ(files.OpenForReading(1, "in"), ErrorCode::kNone);
+  EXPECT_EQ(files.OpenForWriting(2, "in"), ErrorCode::kPermissionDenied);
+  EXPECT_EQ(files.OpenForWriting(2, "link"), ErrorCode::kPermissionDenied);
+  EXPECT_EQ(files.OpenForWriting(2, "held"), ErrorCode::kPermissionDenied);
+  EXPECT_EQ(files.WriteLine(2, "x"), ErrorCode::kBadFileNumber) << "the number stays closed";
+  EXPECT_EQ(system.files["in"], "a\r\n");
+  EXPECT_EQ(system.files["held"], "another run's");
+
+  ASSERT_EQ(files.OpenForWriting(2, "out"), ErrorCode::kNone);
+  TextFiles second_run(system);
+  EXPECT_EQ(second_run.OpenForWriting(2, "out"), ErrorCode::kPermissionDenied);
+  EXPECT_EQ(second_run.OpenForWriting(1, "free"), ErrorCode::kNone);
+  EXPECT_EQ(files.OpenForWriting(2, "free"), ErrorCode::kPermissionDenied);
+}
+
+TEST(TextFileTest, TheLockGoesWithTheFile) {
+  FakeFileSystem system;
+  system.files["out"] = "old";
+  {
+    TextFiles first_run(system);
+    ASSERT_EQ(first_run.OpenForWriting(2, "out"), ErrorCode::kNone);
+  }
+  TextFiles next_run(system);
+  EXPECT_EQ(next_run.OpenForWriting(2, "out"), ErrorCode::kNone);
+}
+
+// A stop signal for the length of a test; the flag is the process's own.
+class PendingStop {
+ public:
+  explicit PendingStop(int signal) { RequestStop(signal); }
+  ~PendingStop() { internal::stop_signal = 0; }
+};
+
+TEST(TextFileTest, AStopGivesUpAnInterruptedCallAndEndsAnEndlessLine) {
+  FakeFileSystem system;
+  system.files["in"] = "abcdefghij\r\nk\r\n";
+  system.read_block = 4;
+  TextFiles files(system);
+  ASSERT_EQ(files.OpenForReading(1, "in"), ErrorCode::kNone);
+  ASSERT_EQ(files.OpenForWriting(2, "out"), ErrorCode::kNone);
+  ASSERT_EQ(files.WriteLine(2, "kept"), ErrorCode::kNone);
+  PendingStop stop(SIGINT);
+  std::string line = "old";
+  EXPECT_NE(files.ReadLine(1, line), ErrorCode::kNone) << "between two blocks of one line";
+  EXPECT_EQ(line, "old");
+  const int reads = system.read_calls;
+  system.eintr_reads = 1;
+  EXPECT_NE(files.ReadLine(1, line), ErrorCode::kNone);
+  EXPECT_EQ(system.read_calls, reads) << "an interrupted read is not made again";
+  system.write_block = 2;
+  system.eintr_writes = 1;
+  system.write_calls = 0;
+  system.fail_write_at = 2;
+  EXPECT_NE(files.WriteLine(2, "gone"), ErrorCode::kNone);
+  EXPECT_EQ(system.write_calls, 0) << "an interrupted write is not made again";
+  EXPECT_TRUE(SameBytes("kept\r\n", system.files["out"]));
 }
 
 TEST(TextFileTest, AFileThatFailedToOpenStaysClosed) {

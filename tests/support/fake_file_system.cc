@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 namespace testing_support {
 
@@ -10,6 +11,9 @@ namespace {
 class FakeFile : public platform::ByteFile {
  public:
   FakeFile(FakeFileSystem& system, std::string name) : system_(system), name_(std::move(name)) {}
+  ~FakeFile() override {
+    if (holds_lock_) system_.locked.erase(name_);
+  }
 
   ssize_t Read(char* buffer, size_t size) override {
     if (system_.eintr_reads > 0) {
@@ -40,32 +44,64 @@ class FakeFile : public platform::ByteFile {
       if (count > static_cast<size_t>(system_.disk_space)) count = system_.disk_space;
       system_.disk_space -= static_cast<long>(count);
     }
-    system_.files[name_].append(data, 0, count);
+    std::string& bytes = system_.files[name_];
+    if (bytes.size() < offset_ + count) bytes.resize(offset_ + count);
+    bytes.replace(offset_, count, data, 0, count);
+    offset_ += count;
     return static_cast<ssize_t>(count);
+  }
+
+  platform::FileId Id() const override {
+    return {0, static_cast<unsigned long long>(std::hash<std::string>{}(name_))};
+  }
+
+  int Lock() override {
+    if (holds_lock_) return 0;
+    if (!system_.locked.insert(name_).second) return -EWOULDBLOCK;
+    holds_lock_ = true;
+    return 0;
+  }
+
+  int CutTo(off_t length) override {
+    if (system_.devices.count(name_) != 0) return -ESPIPE;
+    std::string& bytes = system_.files[name_];
+    size_t kept = std::min(bytes.size(), static_cast<size_t>(length));
+    if (system_.disk_space >= 0) system_.disk_space += static_cast<long>(bytes.size() - kept);
+    bytes.resize(static_cast<size_t>(length));
+    offset_ = static_cast<size_t>(length);
+    return 0;
   }
 
  private:
   FakeFileSystem& system_;
   std::string name_;
-  size_t offset_ = 0;
+  size_t offset_ = 0;  // where the next read or write goes
+  bool holds_lock_ = false;
 };
 
 }  // namespace
+
+std::string FakeFileSystem::Resolve(const std::string& name) const {
+  auto link = links.find(name);
+  return link == links.end() ? name : link->second;
+}
 
 platform::Opened FakeFileSystem::OpenForReading(const std::string& name) {
   if (auto error = open_errors.find(name); error != open_errors.end()) {
     return {nullptr, error->second};
   }
-  if (files.find(name) == files.end()) return {nullptr, ENOENT};
-  return {std::make_unique<FakeFile>(*this, name), 0};
+  std::string file = Resolve(name);
+  if (files.find(file) == files.end()) return {nullptr, ENOENT};
+  return {std::make_unique<FakeFile>(*this, file), 0};
 }
 
 platform::Opened FakeFileSystem::OpenForWriting(const std::string& name) {
   if (auto error = open_errors.find(name); error != open_errors.end()) {
     return {nullptr, error->second};
   }
-  files[name].clear();
-  return {std::make_unique<FakeFile>(*this, name), 0};
+  std::string file = Resolve(name);
+  files[file];  // made when missing; what it holds stays until it is cut
+  return {std::make_unique<FakeFile>(*this, file), 0};
 }
 
 }  // namespace testing_support

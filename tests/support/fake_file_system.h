@@ -3,6 +3,7 @@
 #define TESTS_SUPPORT_FAKE_FILE_SYSTEM_H_
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/byte_file.h"
@@ -15,6 +16,12 @@ class FakeFileSystem : public platform::FileSystem {
   std::map<std::string, std::string> files;
   // errno for opening a name, in place of the open.
   std::map<std::string, int> open_errors;
+  // Names that lead to another file (a hard or symbolic link): name -> the file's own name.
+  std::map<std::string, std::string> links;
+  // Files whose lock is held, by another run or by an open file of this one.
+  std::set<std::string> locked;
+  // Files that cannot be cut back, as a pipe or a device: they keep every byte written.
+  std::set<std::string> devices;
 
   // Read calls are counted over all files from 1. Call `fail_read_at` returns -`read_error`.
   int fail_read_at = 0;
@@ -28,7 +35,7 @@ class FakeFileSystem : public platform::FileSystem {
   int fail_write_at = 0;
   int write_error = 5;
   // Bytes that fit on the disk over all files; -1 for no limit. Once it is full a write is short
-  // and the next one fails with ENOSPC.
+  // and the next one fails with ENOSPC; cutting a file back frees its bytes.
   long disk_space = -1;
   // Write calls first return -EINTR this many times in all.
   int eintr_writes = 0;
@@ -37,6 +44,9 @@ class FakeFileSystem : public platform::FileSystem {
 
   int read_calls = 0;
   int write_calls = 0;
+
+  // The name a file is kept under, behind its links.
+  std::string Resolve(const std::string& name) const;
 
   platform::Opened OpenForReading(const std::string& name) override;
   platform::Opened OpenForWriting(const std::string& name) override;
