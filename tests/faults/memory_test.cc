@@ -37,15 +37,16 @@ TEST(AddressSpaceLimitTest, NoLimitEndsARunWithASignal) {
 #ifdef FAULTS_ADDRESS_SANITIZER
   GTEST_SKIP() << "the sanitizer reserves more address space than any limit tried here";
 #endif
-  // Where the loader stops failing and the run starts to fit depends on the build, so the
-  // limits step through a wide range: each must give a whole run, a Critical Error, or a loader
-  // that could not map the program or ran out of memory itself (not the program's fault).
+  // Where the loader stops failing and the run starts to fit depends on the build: a coarse walk
+  // finds the first limit the run fits in, a fine one the stretch below it. Each limit must
+  // give a whole run, a Critical Error, or a loader that could not map the program or ran out of
+  // memory itself (not the program's fault).
   for (const Program& program : {kPlexmer, kOstrand}) {
     SCOPED_TRACE(program.name);
     TempDir dir;
     WriteFile(dir.File(std::string("b") + program.input), ReadFile(program.fixture));
     int critical = 0;
-    for (rlim_t kb = 2048; kb <= 12 * 1024; kb += 16) {
+    auto run_within = [&](rlim_t kb) {
       ProcessOptions options;
       options.limits = {{RLIMIT_AS, kb * 1024}};
       options.patience = std::chrono::seconds(10);
@@ -57,10 +58,15 @@ TEST(AddressSpaceLimitTest, NoLimitEndsARunWithASignal) {
       bool out_of_memory =
           run.exit_code == 1 && run.err.find("Critical Error") != std::string::npos;
       if (out_of_memory) ++critical;
-      ASSERT_TRUE(run.exit_code == 0 || loader || out_of_memory)
+      EXPECT_TRUE(run.exit_code == 0 || loader || out_of_memory)
           << kb << " kB: status " << run.exit_code << ", signal " << run.signal << ", "
           << Escaped(run.err);
-    }
+      return run.exit_code == 0;
+    };
+    rlim_t fits = 1024;
+    while (fits < 64 * 1024 && !run_within(fits)) fits += 256;
+    ASSERT_LT(fits, 64 * 1024u) << "the run never fitted";
+    for (rlim_t kb = fits > 2048 ? fits - 1024 : 1024; kb < fits; kb += 8) run_within(kb);
     EXPECT_GT(critical, 0) << "no limit ran out of memory after the loader";
   }
 }
