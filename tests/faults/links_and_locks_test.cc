@@ -17,6 +17,7 @@
 namespace faults {
 namespace {
 
+using testing_support::kPatience;
 using testing_support::ProcessOptions;
 using testing_support::ReadFile;
 using testing_support::ReportText;
@@ -25,8 +26,6 @@ using testing_support::RunProgram;
 using testing_support::SameBytes;
 using testing_support::TempDir;
 using testing_support::WriteFile;
-
-constexpr auto kPatience = std::chrono::seconds(10);
 
 ProcessOptions Answers(const std::string& input) {
   ProcessOptions options;

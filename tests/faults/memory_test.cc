@@ -25,6 +25,7 @@ namespace {
 
 using testing_support::BytesRead;
 using testing_support::Escaped;
+using testing_support::kPatience;
 using testing_support::ProcessOptions;
 using testing_support::ReadFile;
 using testing_support::RunningProgram;
@@ -49,7 +50,7 @@ TEST(AddressSpaceLimitTest, NoLimitEndsARunWithASignal) {
     auto run_within = [&](rlim_t kb) {
       ProcessOptions options;
       options.limits = {{RLIMIT_AS, kb * 1024}};
-      options.patience = std::chrono::seconds(10);
+      options.patience = kPatience;
       auto run = RunProgram(program.path, {dir.File("b")}, options);
       // The loader says either; the program itself never ends with 127.
       bool loader = run.exit_code == 127 &&

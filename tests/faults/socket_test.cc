@@ -9,10 +9,12 @@
 
 #include "faults/programs.h"
 #include "support/process.h"
+#include "support/running_program.h"
 
 namespace faults {
 namespace {
 
+using testing_support::kPatience;
 using testing_support::ProcessOptions;
 using testing_support::ReportText;
 using testing_support::RunProgram;
@@ -32,7 +34,7 @@ TEST(SocketTest, ASocketAsTheInputIsDeviceUnavailable) {
     ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     ProcessOptions options;
     options.input = "n\n";
-    options.patience = std::chrono::seconds(10);
+    options.patience = kPatience;
     auto run = RunProgram(program.path, {dir.File("b")}, options);
     close(fd);
     EXPECT_EQ(run.err, ReportText(68, program.open_input, "Device unavailable"));

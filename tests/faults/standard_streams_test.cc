@@ -7,11 +7,13 @@
 #include "faults/programs.h"
 #include "support/bytes.h"
 #include "support/process.h"
+#include "support/running_program.h"
 
 namespace faults {
 namespace {
 
 using testing_support::Escaped;
+using testing_support::kPatience;
 using testing_support::ProcessOptions;
 using testing_support::ReadFile;
 using testing_support::ReportText;
@@ -19,8 +21,6 @@ using testing_support::RunProgram;
 using testing_support::SameBytes;
 using testing_support::TempDir;
 using testing_support::WriteFile;
-
-constexpr auto kPatience = std::chrono::seconds(10);
 
 TEST(ClosedStreamTest, AClosedStandardErrorLosesTheReportsOnly) {
   // The input is missing, so the output is the first file the run opens after the report.

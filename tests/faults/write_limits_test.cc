@@ -19,6 +19,7 @@ namespace faults {
 namespace {
 
 using testing_support::Escaped;
+using testing_support::kPatience;
 using testing_support::ProcessOptions;
 using testing_support::ReadFile;
 using testing_support::ReportText;
@@ -72,7 +73,7 @@ TEST(FileSizeLimitTest, TheWriteFailsWithError75AndTheOutputHoldsWholeLines) {
     WriteFile(dir.File(std::string("b") + c.program.input), lines);
     ProcessOptions options;
     options.limits = {{RLIMIT_FSIZE, kLimit}};
-    options.patience = std::chrono::seconds(10);
+    options.patience = kPatience;
     auto run = RunProgram(c.program.path, {dir.File("b")}, options);
     EXPECT_EQ(run.signal, 0);
     EXPECT_EQ(run.exit_code, 1);
@@ -117,7 +118,7 @@ class FullDiskTest : public testing::Test {
 TEST_F(FullDiskTest, AnsweredNoTheOutputIsAPrefixOfWholeLines) {
   ProcessOptions options;
   options.input = "n\n";
-  options.patience = std::chrono::seconds(10);
+  options.patience = kPatience;
   auto run = RunProgram(kPlexmer.path, {disk_ + "/b"}, options);
   EXPECT_EQ(run.err, ReportText(75, 34, kAccessError));
   EXPECT_EQ(run.exit_code, 1);
