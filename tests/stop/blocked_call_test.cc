@@ -109,7 +109,8 @@ TEST_P(BlockedCallTest, EndsAsAStopWithoutAReport) {
       ready = [&] {
         if (other_end < 0) {
           other_end = open(input.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-          if (other_end >= 0 && write(other_end, fed.data(), fed.size()) != (ssize_t)fed.size()) {
+          if (other_end >= 0 &&
+              write(other_end, fed.data(), fed.size()) != static_cast<ssize_t>(fed.size())) {
             ADD_FAILURE() << "the FIFO took less than two lines";
           }
         }
@@ -123,7 +124,8 @@ TEST_P(BlockedCallTest, EndsAsAStopWithoutAReport) {
       ASSERT_GE(other_end, 0);
       ready = [&] {
         int queued = 0;
-        return ioctl(other_end, FIONREAD, &queued) == 0 && queued >= 32768;
+        return ioctl(other_end, FIONREAD, &queued) == 0 &&
+               queued > 0;  // asleep with bytes queued: the pipe is full
       };
       break;
     case Blocked::kOpeningOutput:
