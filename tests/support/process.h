@@ -2,16 +2,25 @@
 #ifndef TESTS_SUPPORT_PROCESS_H_
 #define TESTS_SUPPORT_PROCESS_H_
 
+#include <sys/resource.h>
+
+#include <chrono>
 #include <string>
 #include <vector>
 
 namespace testing_support {
 
 struct ProcessResult {
-  int exit_code = -1;  // the status the process exited with; -1 when a signal killed it
-  int signal = 0;      // the signal that killed it, 0 when it exited
-  std::string out;     // standard output
-  std::string err;     // standard error
+  int exit_code = -1;      // the status the process exited with; -1 when a signal killed it
+  int signal = 0;          // the signal that killed it, 0 when it exited
+  std::string out;         // standard output
+  std::string err;         // standard error
+  bool timed_out = false;  // killed (SIGKILL) when its patience ran out
+};
+
+struct ResourceLimit {
+  int resource;  // RLIMIT_FSIZE, RLIMIT_AS, ...
+  rlim_t value;  // both the soft and the hard limit
 };
 
 struct ProcessOptions {
@@ -19,6 +28,13 @@ struct ProcessOptions {
   bool no_input = false;            // standard input closed from the start
   std::string folder;               // working folder; empty for the test's own
   std::vector<std::string> prefix;  // a command to run the program under, such as setpriv
+  std::string input_file;           // standard input read from this file, such as /dev/zero
+  bool no_output = false;           // standard output closed from the start
+  bool no_error = false;            // standard error closed from the start
+  bool error_to_output = false;     // standard error on the pipe of standard output (2>&1)
+  bool on_terminal = false;         // standard output and error on one new pty; its bytes in `out`
+  std::vector<ResourceLimit> limits;      // set in the child before it runs the program
+  std::chrono::milliseconds patience{0};  // how long the run may take; 0 for no limit
 };
 
 ProcessResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,

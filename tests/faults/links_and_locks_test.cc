@@ -1,0 +1,114 @@
+// An output that is the input under another name, or that another run is writing, is refused at
+// its open (error 70) and left as it was, byte for byte.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "faults/programs.h"
+#include "support/bytes.h"
+#include "support/process.h"
+#include "support/running_program.h"
+
+namespace faults {
+namespace {
+
+using testing_support::kPatience;
+using testing_support::ProcessOptions;
+using testing_support::ReadFile;
+using testing_support::ReportText;
+using testing_support::RunningProgram;
+using testing_support::RunProgram;
+using testing_support::SameBytes;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+ProcessOptions Answers(const std::string& input) {
+  ProcessOptions options;
+  options.input = input;
+  options.patience = kPatience;
+  return options;
+}
+
+TEST(OutputIsInputTest, ALinkFromTheOutputToTheInputIsDenied) {
+  for (const Program& program : {kPlexmer, kOstrand}) {
+    for (bool hard : {true, false}) {
+      for (const char* answer : {"n\n", "y\n"}) {
+        SCOPED_TRACE(std::string(program.name) + (hard ? " hard link " : " symbolic link ") +
+                     answer);
+        TempDir dir;
+        std::string input = dir.File(std::string("b") + program.input);
+        std::string output = dir.File(std::string("b") + program.output);
+        std::string bytes = ReadFile(program.fixture);
+        WriteFile(input, bytes);
+        if (hard) {
+          std::filesystem::create_hard_link(input, output);
+        } else {
+          std::filesystem::create_symlink(input, output);
+        }
+        ProcessOptions options = Answers(answer);
+        // An output that overwrites its own input may grow without end: the limit ends it.
+        options.limits = {{RLIMIT_FSIZE, 1 << 20}};
+        auto run = RunProgram(program.path, {dir.File("b")}, options);
+        std::string denied = ReportText(70, program.open_output, "Permission denied");
+        EXPECT_FALSE(run.timed_out);
+        EXPECT_EQ(run.err.substr(0, denied.size()), denied);
+        if (answer[0] == 'n') {
+          EXPECT_EQ(run.err, denied);
+        }
+        EXPECT_EQ(run.exit_code, 1);
+        std::string left = ReadFile(input);
+        EXPECT_EQ(left.size(), bytes.size());
+        if (left.size() == bytes.size()) {
+          EXPECT_TRUE(SameBytes(bytes, left));
+        }
+      }
+    }
+  }
+}
+
+TEST(LockedOutputTest, AnOutputLockedByAnotherIsDeniedAndLeftAlone) {
+  for (const Program& program : {kPlexmer, kOstrand}) {
+    SCOPED_TRACE(program.name);
+    TempDir dir;
+    std::string output = dir.File(std::string("b") + program.output);
+    WriteFile(dir.File(std::string("b") + program.input), ReadFile(program.fixture));
+    WriteFile(output, "old");
+    int holder = open(output.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+    auto run = RunProgram(program.path, {dir.File("b")}, Answers("n\n"));
+    close(holder);
+    EXPECT_EQ(run.err, ReportText(70, program.open_output, "Permission denied"));
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(ReadFile(output), "old");
+  }
+}
+
+TEST(LockedOutputTest, ASecondRunOnOneBaseNameLeavesTheFirstOnesOutputAlone) {
+  TempDir dir;
+  std::string base = dir.File("b");
+  WriteFile(base + ".wk2", "% a\r\n% b\r\n");
+  // Without an index line the first run copies both lines, then asks at step 35 and waits there.
+  RunningProgram first(kPlexmer.path, {base});
+  ASSERT_TRUE(first.WaitForError("Continue? (y/n) "));
+  WriteFile(base + ".wk2", "% c\r\n");  // what a second run would write, were it let in
+
+  auto second = RunProgram(kPlexmer.path, {base}, Answers("n\n"));
+  EXPECT_EQ(second.err, ReportText(70, 28, "Permission denied"));
+  EXPECT_EQ(second.exit_code, 1);
+  EXPECT_TRUE(SameBytes("% a\r\n% b\r\n", ReadFile(base + ".wk3")));
+
+  first.Send("n\n");
+  auto ended = first.Wait();
+  EXPECT_EQ(ended.err, ReportText(62, 35, "Input past end of file"));
+  EXPECT_EQ(ended.exit_code, 1);
+  EXPECT_TRUE(SameBytes("% a\r\n% b\r\n", ReadFile(base + ".wk3")));
+}
+
+}  // namespace
+}  // namespace faults

@@ -1,0 +1,111 @@
+// Standard input, output and error: a closed one is never taken by a work file, and screen and
+// report that share one pipe or one terminal stand in the order the run made them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "faults/programs.h"
+#include "support/bytes.h"
+#include "support/process.h"
+#include "support/running_program.h"
+
+namespace faults {
+namespace {
+
+using testing_support::Escaped;
+using testing_support::kPatience;
+using testing_support::ProcessOptions;
+using testing_support::ReadFile;
+using testing_support::ReportText;
+using testing_support::RunProgram;
+using testing_support::SameBytes;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+TEST(ClosedStreamTest, AClosedStandardErrorLosesTheReportsOnly) {
+  // The input is missing, so the output is the first file the run opens after the report.
+  for (const Program& program : {kPlexmer, kOstrand}) {
+    SCOPED_TRACE(program.name);
+    TempDir dir;
+    ProcessOptions options;
+    options.input = "y\nn\n";
+    options.no_error = true;
+    options.patience = kPatience;
+    auto run = RunProgram(program.path, {dir.File("b")}, options);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_TRUE(SameBytes("", ReadFile(dir.File(std::string("b") + program.output))));
+  }
+}
+
+TEST(ClosedStreamTest, ClosedInputAndOutputLoseTheScreenOnly) {
+  // More index lines than a screen row has columns, so the row of marks is shown mid-run.
+  std::string input = "% index\r\n";
+  for (int i = 0; i < 300; ++i) {
+    input +=
+        "1234567entry " + std::to_string(i) + "}\\leaderfill " + std::to_string(i) + ". \\par\r\n";
+  }
+  TempDir dir;
+  WriteFile(dir.File("whole.wk2"), input);
+  auto whole = RunProgram(kPlexmer.path, {dir.File("whole")});
+  ASSERT_EQ(whole.exit_code, 0) << whole.err;
+  WriteFile(dir.File("b.wk2"), input);
+  ProcessOptions options;
+  options.no_input = true;
+  options.no_output = true;
+  options.patience = kPatience;
+  auto run = RunProgram(kPlexmer.path, {dir.File("b")}, options);
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(SameBytes(ReadFile(dir.File("whole.wk3")), ReadFile(dir.File("b.wk3"))));
+}
+
+TEST(ClosedStreamTest, AClosedStandardInputAnswersNo) {
+  // Behind the byte 26 the run reads nothing of its own, but a block read has gone past it:
+  // answers placed there would be read if the input took the place of standard input.
+  std::string input = "% a\r\n% b\r\n\x1a";
+  input.resize(1 << 17, 'x');
+  for (int i = 0; i < 6; ++i) input += "y\n";
+  TempDir dir;
+  WriteFile(dir.File("b.wk2"), input);
+  ProcessOptions options;
+  options.no_input = true;
+  options.patience = kPatience;
+  auto run = RunProgram(kPlexmer.path, {dir.File("b")}, options);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, ReportText(62, 35, "Input past end of file") + "\n");
+  EXPECT_TRUE(SameBytes("% a\r\n% b\r\n", ReadFile(dir.File("b.wk3"))));
+}
+
+TEST(SharedScreenTest, OnOnePipeTheScreenRowComesAheadOfTheReport) {
+  TempDir dir;
+  ProcessOptions options;
+  options.input = "n\n";
+  options.error_to_output = true;
+  options.patience = kPatience;
+  auto run = RunProgram(kPlexmer.path, {dir.File("b")}, options);
+  EXPECT_EQ(run.exit_code, 1);
+  size_t report = run.out.find("Unhandled Error #53");
+  ASSERT_NE(report, std::string::npos) << Escaped(run.out);
+  EXPECT_EQ(run.out.rfind("Plexmer: ", report), 0u) << Escaped(run.out);
+}
+
+TEST(SharedScreenTest, OnATerminalTheReportStartsOnARowOfItsOwn) {
+  TempDir dir;
+  ProcessOptions options;
+  options.input = "n\n";
+  options.on_terminal = true;
+  options.patience = kPatience;
+  auto run = RunProgram(kPlexmer.path, {dir.File("b")}, options);
+  EXPECT_EQ(run.exit_code, 1);
+  const std::string& shown = run.out;  // the pty shows each \n as \r\n
+  size_t banner = shown.find("\x1b[97;44mPlexmer: ");
+  size_t report = shown.find("\r\nUnhandled Error #53\r\nLine:27\r\n");
+  EXPECT_NE(banner, std::string::npos) << "bright white on blue: " << Escaped(shown);
+  ASSERT_NE(report, std::string::npos) << Escaped(shown);
+  EXPECT_LT(banner, report) << Escaped(shown);
+  EXPECT_NE(shown.find("\x1b[0m", report), std::string::npos)
+      << "colours reset: " << Escaped(shown);
+}
+
+}  // namespace
+}  // namespace faults

@@ -1,0 +1,194 @@
+// A stop signal that arrives while a file call waits for the other end of a FIFO, or while one
+// endless line is read, ends the run at once as a stop: 128 + the signal, no error report.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <tuple>
+
+#include "support/bytes.h"
+#include "support/proc_info.h"
+#include "support/process.h"
+#include "support/running_program.h"
+
+namespace {
+
+using testing_support::AsleepInSystemCall;
+using testing_support::BytesRead;
+using testing_support::Escaped;
+using testing_support::FileExists;
+using testing_support::ProcessResult;
+using testing_support::ReadFile;
+using testing_support::RunningProgram;
+using testing_support::SameBytes;
+using testing_support::StatusKb;
+using testing_support::SystemCallsVisible;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+constexpr auto kPromptly = std::chrono::seconds(5);
+
+struct Program {
+  const char* name;
+  const char* path;
+  const char* input;   // extension of the file it reads
+  const char* output;  // extension of the file it writes
+};
+constexpr Program kPlexmer = {"Plexmer", PLEXMER_PATH, ".wk2", ".wk3"};
+constexpr Program kOstrand = {"Ostrand", OSTRAND_PATH, ".wk3", ".fyx"};
+
+void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
+
+// Where the run waits when the signal comes.
+enum class Blocked { kOpeningInput, kReadingInput, kWritingOutput, kOpeningOutput };
+
+const char* NameOf(Blocked blocked) {
+  switch (blocked) {
+    case Blocked::kOpeningInput:
+      return "OpeningAnInputNoOneWrites";
+    case Blocked::kReadingInput:
+      return "ReadingAnInputWhoseWriterStalls";
+    case Blocked::kWritingOutput:
+      return "WritingAnOutputWhoseReaderStalls";
+    case Blocked::kOpeningOutput:
+      return "OpeningAnOutputNoOneReads";
+  }
+  return "";
+}
+
+void PrintTo(Blocked blocked, std::ostream* out) { *out << NameOf(blocked); }
+
+// Lines that both programs copy unchanged, each ended by CR LF.
+std::string PlainLines(int count) {
+  std::string lines;
+  for (int i = 0; i < count; ++i) lines += "% leading line " + std::to_string(i) + "\r\n";
+  return lines;
+}
+
+// True once the program has slept inside a system call at several looks in a row, so a
+// passing sleep on its way does not count.
+bool SettledInSystemCall(RunningProgram& run, const std::function<bool()>& ready) {
+  int looks = 0;
+  return run.WaitUntil([&] {
+    looks = ready() && AsleepInSystemCall(run.pid()) ? looks + 1 : 0;
+    return looks >= 3 || run.Ended();
+  }) && !run.Ended();
+}
+
+using BlockedCase = std::tuple<Program, Blocked, int>;
+
+std::string CaseName(const testing::TestParamInfo<BlockedCase>& info) {
+  const auto& [program, blocked, stop] = info.param;
+  return std::string(program.name) + NameOf(blocked) + "OnSig" + sigabbrev_np(stop);
+}
+
+class BlockedCallTest : public testing::TestWithParam<BlockedCase> {};
+
+TEST_P(BlockedCallTest, EndsAsAStopWithoutAReport) {
+  if (!SystemCallsVisible()) GTEST_SKIP() << "/proc does not show where a process waits";
+  auto [program, blocked, stop] = GetParam();
+  TempDir dir;
+  std::string base = dir.File("b");
+  std::string input = base + program.input, output = base + program.output;
+  std::string fed = PlainLines(2);
+  int other_end = -1;  // the test's end of a FIFO, held open and never moved
+  std::function<bool()> ready = [] { return true; };
+  switch (blocked) {
+    case Blocked::kOpeningInput:
+      ASSERT_EQ(mkfifo(input.c_str(), 0600), 0);
+      break;
+    case Blocked::kReadingInput:
+      ASSERT_EQ(mkfifo(input.c_str(), 0600), 0);
+      ready = [&] {
+        if (other_end < 0) {
+          other_end = open(input.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+          if (other_end >= 0 &&
+              write(other_end, fed.data(), fed.size()) != static_cast<ssize_t>(fed.size())) {
+            ADD_FAILURE() << "the FIFO took less than two lines";
+          }
+        }
+        return other_end >= 0 && FileExists(output) && ReadFile(output).size() == fed.size();
+      };
+      break;
+    case Blocked::kWritingOutput:
+      WriteFile(input, PlainLines(20000));
+      ASSERT_EQ(mkfifo(output.c_str(), 0600), 0);
+      other_end = open(output.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+      ASSERT_GE(other_end, 0);
+      ready = [&] {
+        int queued = 0;
+        return ioctl(other_end, FIONREAD, &queued) == 0 &&
+               queued > 0;  // asleep with bytes queued: the pipe is full
+      };
+      break;
+    case Blocked::kOpeningOutput:
+      WriteFile(input, fed);
+      ASSERT_EQ(mkfifo(output.c_str(), 0600), 0);
+      break;
+  }
+  RunningProgram run(program.path, {base});
+  bool settled = SettledInSystemCall(run, ready);
+  if (settled) kill(run.pid(), stop);
+  ProcessResult result = run.Wait(kPromptly);
+  if (other_end >= 0) close(other_end);
+  ASSERT_TRUE(settled) << "the program never waited there; it wrote " << Escaped(run.err());
+
+  EXPECT_FALSE(result.timed_out) << "still running " << kPromptly.count() << " s after the signal";
+  EXPECT_EQ(result.exit_code, 128 + stop);
+  EXPECT_EQ(result.err, "");
+  if (blocked == Blocked::kReadingInput) {
+    EXPECT_TRUE(SameBytes(fed, ReadFile(output)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fifos, BlockedCallTest,
+    testing::Combine(testing::Values(kPlexmer, kOstrand),
+                     testing::Values(Blocked::kOpeningInput, Blocked::kReadingInput,
+                                     Blocked::kWritingOutput, Blocked::kOpeningOutput),
+                     testing::Values(SIGINT, SIGTERM, SIGHUP)),
+    CaseName);
+
+class EndlessLineTest : public testing::TestWithParam<Program> {};
+
+// /dev/zero is one line without end: the run must stop between two of its blocks, and write
+// nothing of it.
+TEST_P(EndlessLineTest, AStopEndsTheRunInsideTheLine) {
+  const Program& program = GetParam();
+  TempDir dir;
+  std::string base = dir.File("b");
+  std::filesystem::create_symlink("/dev/zero", base + program.input);
+  RunningProgram run(program.path, {base});
+  constexpr long long kLimitKb = 1 << 20;  // a program that ignores the stop is killed here
+  auto watch = [&] {
+    if (StatusKb(run.pid(), "VmRSS") > kLimitKb) kill(run.pid(), SIGKILL);
+    return run.Ended();
+  };
+  bool reading =
+      run.WaitUntil([&] { return BytesRead(run.pid()) > (8 << 20) || watch(); }) && !run.Ended();
+  if (reading) kill(run.pid(), SIGINT);
+  bool ended = run.WaitUntil(watch, kPromptly);
+  ProcessResult result = run.Wait();
+  ASSERT_TRUE(reading) << "the program never read 8 MB of the line";
+
+  EXPECT_TRUE(ended) << "still running " << kPromptly.count() << " s after the signal";
+  EXPECT_EQ(result.signal, 0) << "killed when its memory passed 1 GB";
+  EXPECT_EQ(result.exit_code, 128 + SIGINT);
+  EXPECT_EQ(result.err, "");
+  EXPECT_TRUE(FileExists(base + program.output));
+  EXPECT_EQ(ReadFile(base + program.output).size(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(DevZero, EndlessLineTest, testing::Values(kPlexmer, kOstrand),
+                         [](const testing::TestParamInfo<Program>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace

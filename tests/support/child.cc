@@ -1,0 +1,102 @@
+#include "support/child.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace testing_support {
+
+namespace {
+
+// A pty pair: the master for the parent, the slave for the child's screen.
+void OpenTerminal(int& master, int& slave) {
+  master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+    throw std::runtime_error("no pty");
+  }
+  slave = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (slave < 0) throw std::runtime_error("no pty slave");
+}
+
+// Between fork and exec: only calls that are safe there.
+[[noreturn]] void BecomeProgram(char** argv, const ProcessOptions& options, int in, int out,
+                                int err) {
+  if (options.no_input) {
+    close(STDIN_FILENO);
+  } else if (!options.input_file.empty()) {
+    int fd = open(options.input_file.c_str(), O_RDONLY);
+    if (fd < 0 || dup2(fd, STDIN_FILENO) < 0) _exit(126);
+  } else {
+    dup2(in, STDIN_FILENO);
+  }
+  if (options.no_output) {
+    close(STDOUT_FILENO);
+  } else {
+    dup2(out, STDOUT_FILENO);
+  }
+  if (options.no_error) {
+    close(STDERR_FILENO);
+  } else {
+    dup2(err, STDERR_FILENO);
+  }
+  if (!options.folder.empty() && chdir(options.folder.c_str()) != 0) _exit(126);
+  for (const ResourceLimit& limit : options.limits) {
+    rlimit value = {limit.value, limit.value};
+    if (setrlimit(limit.resource, &value) != 0) _exit(126);
+  }
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  signal(SIGPIPE, SIG_DFL);
+  execvp(argv[0], argv);
+  _exit(127);
+}
+
+}  // namespace
+
+Child StartChild(const std::string& program, const std::vector<std::string>& arguments,
+                 const ProcessOptions& options) {
+  int in[2], out[2], err[2];
+  if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
+    throw std::runtime_error("pipe failed");
+  }
+  if (options.on_terminal) {
+    close(out[0]);
+    close(out[1]);
+    OpenTerminal(out[0], out[1]);
+  }
+  bool shared = options.on_terminal || options.error_to_output;
+  std::vector<std::string> words = options.prefix;
+  words.push_back(program);
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (auto& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) BecomeProgram(argv.data(), options, in[0], out[1], shared ? out[1] : err[1]);
+  close(in[0]);
+  close(out[1]);
+  close(err[1]);
+  Child child;
+  child.pid = pid;
+  child.out = out[0];
+  if (shared) {
+    close(err[0]);
+  } else {
+    child.err = err[0];
+  }
+  if (options.no_input || !options.input_file.empty()) {
+    close(in[1]);
+  } else {
+    child.in = in[1];
+  }
+  return child;
+}
+
+}  // namespace testing_support
