@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "support/without_root.h"
+
 namespace testing_support {
 
 ProcessResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
@@ -19,8 +21,7 @@ ProcessResult RunProgram(const std::string& program, const std::vector<std::stri
   if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
     throw std::runtime_error("pipe failed");
   }
-  std::vector<std::string> words = options.prefix;
-  words.push_back(program);
+  std::vector<std::string> words = {program};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (auto& word : words) argv.push_back(word.data());
@@ -37,6 +38,7 @@ ProcessResult RunProgram(const std::string& program, const std::vector<std::stri
     dup2(out[1], STDOUT_FILENO);
     dup2(err[1], STDERR_FILENO);
     if (!options.folder.empty() && chdir(options.folder.c_str()) != 0) _exit(126);
+    if (options.without_root && !DropRoot()) _exit(kNoPrivilegeDrop);
     signal(SIGPIPE, SIG_DFL);
     execvp(argv[0], argv.data());
     _exit(127);

@@ -15,10 +15,10 @@ struct ProcessResult {
 };
 
 struct ProcessOptions {
-  std::string input;                // standard input; closed after it is written
-  bool no_input = false;            // standard input closed from the start
-  std::string folder;               // working folder; empty for the test's own
-  std::vector<std::string> prefix;  // a command to run the program under, such as setpriv
+  std::string input;          // standard input; closed after it is written
+  bool no_input = false;      // standard input closed from the start
+  std::string folder;         // working folder; empty for the test's own
+  bool without_root = false;  // run with root's privilege dropped (see without_root.h)
 };
 
 ProcessResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,

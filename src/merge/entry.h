@@ -1,0 +1,36 @@
+// The merge decision: which two index lines hold one entry, and the line they make together.
+// Plain text work: no step of it reads, writes or shows anything.
+#ifndef MERGE_ENTRY_H_
+#define MERGE_ENTRY_H_
+
+#include <string>
+#include <string_view>
+
+#include "platform/text.h"
+
+namespace merge {
+
+// An index line as the merge reads it.
+struct Entry {
+  platform::Pos filler = 0;  // the line's first "\leaderfill"; 0: the line holds no entry
+  std::string_view key;      // columns 8 up to two columns ahead of the filler
+};
+
+// The entry of `line`, whose first "\leaderfill" stands at `filler` (0 for none). The key views
+// the line.
+Entry EntryOf(std::string_view line, platform::Pos filler);
+
+// The last "." at or behind `filler`, or 0. The last, not the first: page numbers may hold a "."
+// of their own.
+platform::Pos PageEnd(std::string_view line, platform::Pos filler);
+
+// Steps 70 to 83: when `next` holds the entry of `pending` (both index lines with the same key and
+// each with a page end), the page list of `next` joins `pending`, which ends in ". \par" then, and
+// the result is true. Otherwise both stay as they are. `pending_entry` is `pending`'s own; only
+// its filler and key are read.
+bool MergeInto(std::string& pending, const Entry& pending_entry, std::string_view next,
+               const Entry& next_entry);
+
+}  // namespace merge
+
+#endif  // MERGE_ENTRY_H_
