@@ -1,5 +1,7 @@
 #include "merge/entry.h"
 
+#include <cstring>
+
 #include "merge/literals.h"
 
 namespace merge {
@@ -13,7 +15,7 @@ constexpr Pos kKeyOffset = kEntryColumn + 1;  // the key stops one column short 
 }  // namespace
 
 Entry EntryOf(std::string_view line, Pos filler) {
-  return {filler, platform::Mid(line, kEntryColumn, filler - kKeyOffset)};
+  return {filler, platform::Mid(line, kEntryColumn, filler - kKeyOffset), PageEnd(line, filler)};
 }
 
 // Searched from the end, so on a merged line, which ends in ". \par", it costs nothing however
@@ -29,19 +31,24 @@ Pos PageEnd(std::string_view line, Pos filler) {
 // without a page end no bounded page list, so merging them would lose the entry or its pages. The
 // head is the front of the pending line, so the join cuts the line there and appends: a merge
 // costs the page list it adds, whatever the pending line has grown to.
-bool MergeInto(std::string& pending, const Entry& pending_entry, std::string_view next,
-               const Entry& next_entry) {
-  if (pending_entry.filler == 0 || next_entry.filler == 0) return false;
-  if (pending_entry.key != next_entry.key) return false;
-  const Pos pending_page_end = PageEnd(pending, pending_entry.filler);
-  const Pos next_page_end = PageEnd(next, next_entry.filler);
-  if (pending_page_end == 0 || next_page_end == 0) return false;
-  const Pos page_list_start = next_entry.filler + static_cast<Pos>(kLeaderfill.size());
-  std::string_view page_list =
-      platform::Mid(next, page_list_start, next_page_end - page_list_start);
-  pending.resize(static_cast<size_t>(pending_page_end - 1));
-  pending.append(kPageSeparator).append(page_list).append(kClosing);
-  return true;
+Pos MergeInto(std::string& pending, const Entry& pending_entry, std::string_view next,
+              const Entry& next_entry) {
+  if (pending_entry.filler == 0 || next_entry.filler == 0) return 0;
+  if (pending_entry.page_end == 0 || next_entry.page_end == 0) return 0;
+  if (pending_entry.key != next_entry.key) return 0;
+  const Pos list_start = next_entry.filler + static_cast<Pos>(kLeaderfill.size());
+  pending.resize(static_cast<size_t>(pending_entry.page_end - 1));
+  pending.append(kPageSeparator);
+  // A new line that already ends in the closing gives its page list and closing in one piece.
+  std::string_view rest = platform::Mid(next, next_entry.page_end);
+  if (rest.size() == kClosing.size() &&
+      std::memcmp(rest.data(), kClosing.data(), kClosing.size()) == 0) {
+    pending.append(platform::Mid(next, list_start));
+  } else {
+    pending.append(platform::Mid(next, list_start, next_entry.page_end - list_start));
+    pending.append(kClosing);
+  }
+  return static_cast<Pos>(pending.size() - kClosing.size()) + 1;
 }
 
 }  // namespace merge

@@ -12,8 +12,9 @@ namespace merge {
 
 // An index line as the merge reads it.
 struct Entry {
-  platform::Pos filler = 0;  // the line's first "\leaderfill"; 0: the line holds no entry
-  std::string_view key;      // columns 8 up to two columns ahead of the filler
+  platform::Pos filler = 0;    // the line's first "\leaderfill"; 0: the line holds no entry
+  std::string_view key;        // columns 8 up to two columns ahead of the filler
+  platform::Pos page_end = 0;  // where its page list ends (PageEnd); 0 for none
 };
 
 // The entry of `line`, whose first "\leaderfill" stands at `filler` (0 for none). The key views
@@ -25,11 +26,11 @@ Entry EntryOf(std::string_view line, platform::Pos filler);
 platform::Pos PageEnd(std::string_view line, platform::Pos filler);
 
 // Steps 70 to 83: when `next` holds the entry of `pending` (both index lines with the same key and
-// each with a page end), the page list of `next` joins `pending`, which ends in ". \par" then, and
-// the result is true. Otherwise both stay as they are. `pending_entry` is `pending`'s own; only
-// its filler and key are read.
-bool MergeInto(std::string& pending, const Entry& pending_entry, std::string_view next,
-               const Entry& next_entry);
+// each with a page end), the page list of `next` joins `pending`, which ends in ". \par" then; the
+// result is the page end of the joined line. Otherwise both stay as they are and the result is 0.
+// Each entry is its line's own, as EntryOf gives it.
+platform::Pos MergeInto(std::string& pending, const Entry& pending_entry, std::string_view next,
+                        const Entry& next_entry);
 
 }  // namespace merge
 

@@ -18,8 +18,10 @@ void CopyLeadingLines(State& state, platform::Context& context) {
 }
 
 void TakeFirstIndexLine(State& state) {
-  state.pending_filler = Normalise(state.pending_line);
-  state.pending_key = EntryOf(state.pending_line, state.pending_filler).key;
+  const Entry entry = EntryOf(state.pending_line, Normalise(state.pending_line));
+  state.pending_filler = entry.filler;
+  state.pending_key = entry.key;
+  state.pending_page_end = entry.page_end;
   state.previous_line = state.pending_line;
 }
 

@@ -52,20 +52,22 @@ bool Look(std::string_view line, size_t at, Marks& marks, Pos& par_without_fille
   return false;
 }
 
-// One pass over the backslashes of `line`, sixteen bytes at a time.
+// One pass over the backslashes of `line`, sixteen bytes at a time: each one found starts the
+// next block, as lines hold few of them.
 Marks FindMarks(std::string_view line) {
   Marks marks;
   Pos par_without_filler = 0;
   namespace scan = platform::scan;
   const scan::Lanes backslash = scan::Splat('\\');
-  size_t block = 0;
-  for (; block + scan::kWidth <= line.size(); block += scan::kWidth) {
-    scan::Mask hits = scan::Load(line.data() + block) == backslash;
-    for (int lane; (lane = scan::FirstLane(hits)) < scan::kWidth; hits[lane] = 0) {
-      if (Look(line, block + lane, marks, par_without_filler)) return marks;
-    }
+  size_t at = 0;
+  while (at + scan::kWidth <= line.size()) {
+    const int lane = scan::FirstLane(scan::Load(line.data() + at) == backslash);
+    at += lane;
+    if (lane == scan::kWidth) continue;
+    if (Look(line, at, marks, par_without_filler)) return marks;
+    ++at;
   }
-  for (size_t at = block; at < line.size(); ++at) {
+  for (; at < line.size(); ++at) {
     if (line[at] == '\\' && Look(line, at, marks, par_without_filler)) return marks;
   }
   if (marks.filler == 0) marks.par = par_without_filler;
@@ -95,7 +97,22 @@ Pos Cut(std::string& line, Pos cut, Pos filler) {
   return cut;
 }
 
-bool InFiller(char c) { return kLeaderfill.find(c) != std::string_view::npos; }
+// Whether `c` is one of the characters of "\leaderfill"; asked for every moved character.
+bool InFiller(char c) {
+  switch (c) {
+    case '\\':
+    case 'l':
+    case 'e':
+    case 'a':
+    case 'd':
+    case 'r':
+    case 'f':
+    case 'i':
+      return true;
+    default:
+      return false;
+  }
+}
 
 // The marks of a line after Move, from those of the line before it. The body moved one column on,
 // so a mark from column 8 on moves with it; a word that takes in the moved character in column 8,

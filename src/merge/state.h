@@ -12,11 +12,12 @@ struct State {
   std::string input_name;
   std::string output_name;
   std::string pending_line;  // held back while lines of its entry merge into it
-  // The pending line's filler and key, found once for each pending line: a merge keeps the line
-  // up to its page end, which lies behind its "\leaderfill", and a new pending line brings its
-  // own. The key is a copy, as a merge rebuilds the line.
+  // The pending line's filler, key and page end, found once for each pending line: a merge keeps
+  // the line up to its page end, which lies behind its "\leaderfill", and gives the new page end;
+  // a new pending line brings its own. The key is a copy, as a merge rebuilds the line.
   platform::Pos pending_filler = 0;
   std::string pending_key;
+  platform::Pos pending_page_end = 0;
   std::string previous_line;  // the line read just before the new line, normalised
   std::string new_line;       // the line of the current pass
 };

@@ -76,10 +76,12 @@ TEST(EntryTest, MergesOnlyIndexLinesOfOneEntryThatHaveAPageEnd) {
   for (const auto& c : cases) {
     std::string pending = c.pending;
     const std::string pending_key(EntryOfLine(c.pending).key);
-    const Entry pending_entry{EntryOfLine(c.pending).filler, pending_key};
-    bool merged = MergeInto(pending, pending_entry, c.new_line, EntryOfLine(c.new_line));
-    EXPECT_EQ(merged, c.merged.has_value()) << c.what;
+    Entry pending_entry = EntryOfLine(c.pending);
+    pending_entry.key =
+        pending_key;  // the key outlives the line it came from, as a merge rebuilds it
+    platform::Pos page_end = MergeInto(pending, pending_entry, c.new_line, EntryOfLine(c.new_line));
     EXPECT_TRUE(SameBytes(c.merged.value_or(c.pending), pending)) << c.what;
+    EXPECT_EQ(page_end, c.merged ? EntryOfLine(pending).page_end : 0) << c.what;
   }
 }
 
