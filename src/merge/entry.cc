@@ -1,7 +1,5 @@
 #include "merge/entry.h"
 
-#include <cstring>
-
 #include "merge/literals.h"
 
 namespace merge {
@@ -35,14 +33,13 @@ Pos MergeInto(std::string& pending, const Entry& pending_entry, std::string_view
               const Entry& next_entry) {
   if (pending_entry.filler == 0 || next_entry.filler == 0) return 0;
   if (pending_entry.page_end == 0 || next_entry.page_end == 0) return 0;
-  if (pending_entry.key != next_entry.key) return 0;
+  if (!SameText(pending_entry.key, next_entry.key)) return 0;
   const Pos list_start = next_entry.filler + static_cast<Pos>(kLeaderfill.size());
   pending.resize(static_cast<size_t>(pending_entry.page_end - 1));
   pending.append(kPageSeparator);
   // A new line that already ends in the closing gives its page list and closing in one piece.
   std::string_view rest = platform::Mid(next, next_entry.page_end);
-  if (rest.size() == kClosing.size() &&
-      std::memcmp(rest.data(), kClosing.data(), kClosing.size()) == 0) {
+  if (SameText(rest, kClosing)) {
     pending.append(platform::Mid(next, list_start));
   } else {
     pending.append(platform::Mid(next, list_start, next_entry.page_end - list_start));

@@ -3,12 +3,32 @@
 #ifndef MERGE_ENTRY_H_
 #define MERGE_ENTRY_H_
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "platform/text.h"
 
 namespace merge {
+
+// Whether `a` and `b` hold the same bytes, compared from their ends eight at a time. Inline and
+// from the end: the lines of one entry differ in their page lists, near the end, and a library
+// call costs more than the few bytes such a compare reads.
+inline bool SameText(std::string_view a, std::string_view b) {
+  size_t left = a.size();
+  if (left != b.size()) return false;
+  for (; left >= 8; left -= 8) {
+    std::uint64_t word_a, word_b;
+    std::memcpy(&word_a, a.data() + left - 8, 8);
+    std::memcpy(&word_b, b.data() + left - 8, 8);
+    if (word_a != word_b) return false;
+  }
+  for (; left > 0; --left) {
+    if (a[left - 1] != b[left - 1]) return false;
+  }
+  return true;
+}
 
 // An index line as the merge reads it.
 struct Entry {

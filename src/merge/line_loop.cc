@@ -27,7 +27,7 @@ void LineLoop(State& state, platform::Context& context) {
     run.Step(57);
     // Steps 61 to 83, text work: the line normalised, dropped as a repeat, or merged.
     const platform::Pos filler = Normalise(state.new_line);
-    if (!platform::Same(state.new_line, state.previous_line)) {
+    if (!SameText(state.new_line, state.previous_line)) {
       const Entry next = EntryOf(state.new_line, filler);
       const Entry pending{state.pending_filler, state.pending_key, state.pending_page_end};
       if (platform::Pos page_end = MergeInto(state.pending_line, pending, state.new_line, next)) {
