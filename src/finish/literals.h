@@ -9,6 +9,9 @@
 
 namespace finish {
 
+inline constexpr int kInput = 1;   // BASE.wk3
+inline constexpr int kOutput = 2;  // BASE.fyx
+
 inline constexpr std::string_view kLeaderfill = "\\leaderfill";
 
 inline constexpr std::string_view kSymbolsLine = "\\smallskip\\centerline{\\bf Symbols}\\nobreak";
@@ -27,9 +30,6 @@ inline constexpr platform::Pos kLongest = 79;
 inline constexpr platform::Pos kFirstBreak = 4;
 inline constexpr platform::Pos kLastScanned = 78;
 inline constexpr std::string_view kIndent = "  ";  // ahead of the repeated break blank
-
-inline constexpr int kInput = 1;   // BASE.wk3
-inline constexpr int kOutput = 2;  // BASE.fyx
 
 }  // namespace finish
 

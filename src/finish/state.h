@@ -7,8 +7,6 @@
 namespace finish {
 
 struct State {
-  std::string input_name;
-  std::string output_name;
   bool symbols_due = false;  // the Symbols heading is still to come
   bool numbers_due = false;  // the Numbers heading is still to come
   // One more than the capital of the last letter heading; 0 before the first.

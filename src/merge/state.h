@@ -9,8 +9,6 @@
 namespace merge {
 
 struct State {
-  std::string input_name;
-  std::string output_name;
   std::string pending_line;  // held back while lines of its entry merge into it
   // The pending line's filler, key and page end, found once for each pending line: a merge keeps
   // the line up to its page end, which lies behind its "\leaderfill", and gives the new page end;
