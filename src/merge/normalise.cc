@@ -74,6 +74,32 @@ Marks FindMarks(std::string_view line) {
   return marks;
 }
 
+// Moves the `size` bytes at `bytes` one place on, over the byte behind them. The body of an index
+// line is short: two words that cover it from both ends move it without a library call.
+template <size_t kWord>
+void ShiftByWords(char* bytes, size_t size) {
+  char head[kWord], tail[kWord];
+  std::memcpy(head, bytes, kWord);
+  std::memcpy(tail, bytes + size - kWord, kWord);
+  std::memcpy(bytes + 1, head, kWord);
+  std::memcpy(bytes + 1 + size - kWord, tail, kWord);
+}
+
+// `size` is 4 or more: the body ends with its "\par".
+void ShiftOn(char* bytes, size_t size) {
+  if (size > 64) {
+    std::memmove(bytes + 1, bytes, size);
+  } else if (size >= 32) {
+    ShiftByWords<32>(bytes, size);
+  } else if (size >= 16) {
+    ShiftByWords<16>(bytes, size);
+  } else if (size >= 8) {
+    ShiftByWords<8>(bytes, size);
+  } else {
+    ShiftByWords<4>(bytes, size);
+  }
+}
+
 // The move itself, given the closing "\par": false when there is no tail to move.
 bool Move(std::string& line, Pos par) {
   if (par == 0) return false;
@@ -82,8 +108,7 @@ bool Move(std::string& line, Pos par) {
   // The prefix stays in place, the body shifts one column on for the moved character and what
   // followed the "\par" goes.
   const char moved = line.back();
-  const size_t body_length = par_end - kPrefixLength;
-  std::memmove(line.data() + kPrefixLength + 1, line.data() + kPrefixLength, body_length);
+  ShiftOn(line.data() + kPrefixLength, par_end - kPrefixLength);
   line[kPrefixLength] = moved;
   line.resize(par_end + 1);
   return true;
