@@ -236,6 +236,9 @@ int Main(int argc, char** argv) {
   bench.Pipeline("one entry 100k", Generate(options, "one-entry", [](std::ostream& out) {
                    WriteOneEntryFile(100'000, out);
                  }));
+  std::string one_entry_1m = Generate(options, "one-entry-1m",
+                                      [](std::ostream& out) { WriteOneEntryFile(1'000'000, out); });
+  bench.Add(bench.Measure("one entry 1M", "plexmer", PLEXMER_PATH, one_entry_1m, ".wk2", ".wk3"));
   std::string long_line =
       Generate(options, "long-line", [](std::ostream& out) { WriteLongLineFile(10'000'000, out); });
   bench.Add(bench.Measure("long line 10MB", "ostrand", OSTRAND_PATH, long_line, ".wk3", ".fyx"));
@@ -255,6 +258,7 @@ int Main(int argc, char** argv) {
   }
   targets.Ratio("4", "one entry 100k", "plexmer", 3);
   targets.Ratio("5", "long line 10MB", "ostrand", 1.5);
+  targets.Ratio("6", "one entry 1M", "plexmer", 2.5);
   return targets.all_met() ? 0 : 1;
 }
 

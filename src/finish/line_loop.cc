@@ -1,22 +1,23 @@
 #include "finish/line_loop.h"
 
 #include "finish/group_headings.h"
+#include "finish/literals.h"
 #include "finish/wrap.h"
 #include "platform/text.h"
 
 namespace finish {
 
-void LineLoop(State& s) {
+void LineLoop(State& state, platform::Context& context) {
+  platform::Runner& run = context.run;
   for (;;) {
     bool at_end = false;
-    s.run.Step(31, s.files.AtEnd(kInput, at_end));
+    run.Step(31, context.files.AtEnd(kInput, at_end));
     if (at_end) return;
-    s.run.Step(32, s.files.ReadLine(kInput, s.current_line));
-    bool index_line = platform::Find(s.current_line, "\\leaderfill") != 0;
-    s.run.Step(33);
-    if (index_line) GroupHeadings(s);
-    Wrap(s);
-    s.run.Step(91, s.files.WriteLine(kOutput, s.current_line));
+    run.Step(32, context.files.ReadLine(kInput, state.current_line));
+    // Step 33: the filler test.
+    if (platform::Find(state.current_line, kLeaderfill) != 0) GroupHeadings(state, context);
+    Wrap(state, context);
+    run.Step(91, context.files.WriteLine(kOutput, state.current_line));
   }
 }
 

@@ -1,4 +1,4 @@
-// The Ostrand program: BASE.wk3 in, the finished index BASE.fyx out.
+// Ostrand: turns BASE.wk3 into BASE.fyx, the finished index.
 #ifndef FINISH_OSTRAND_H_
 #define FINISH_OSTRAND_H_
 
@@ -6,7 +6,7 @@
 
 namespace finish {
 
-// Steps 5 to 99: the whole run, from the banner to the closing empty line.
+// The whole run, from the banner to the closing empty line; the argument string is the base name.
 void Run(platform::Context& context);
 
 }  // namespace finish

@@ -11,8 +11,9 @@ namespace merge {
 // left in the pending line. Ends only there or by the error report.
 void CopyLeadingLines(State& state, platform::Context& context);
 
-// Steps 43 to 51: normalises the first index line, which becomes the previous line too.
-void TakeFirstIndexLine(State& state, platform::Context& context);
+// Steps 43 to 51, text work only: normalises the first index line, which becomes the previous
+// line too.
+void TakeFirstIndexLine(State& state);
 
 }  // namespace merge
 

@@ -1,42 +1,49 @@
 #include "merge/line_loop.h"
 
-#include "merge/cut_a.h"
-#include "merge/merge_steps.h"
-#include "merge/move_tail.h"
+#include <utility>
+
+#include "merge/entry.h"
+#include "merge/literals.h"
+#include "merge/normalise.h"
 #include "platform/text.h"
 
 namespace merge {
 
-namespace {
-
-// Step 55. File 1 is open here: the copy loop never ends on a closed one.
-bool AtEndOfInput(platform::Context& context) {
-  bool at_end = false;
-  context.run.Step(55, context.files.AtEnd(1, at_end));
-  return at_end;
-}
-
-// Steps 56 to 89.
-void Pass(State& state, platform::Context& context) {
-  platform::Runner& run = context.run;
-  run.Step(56, context.files.ReadLine(1, state.new_line));
-  context.screen.Print(".", false);
-  run.Step(57);
-  MoveTail(state.new_line, run);
-  run.Step(61);
-  CutA(state.new_line, run);
-  run.Step(65);
-  bool repeat = platform::Same(state.new_line, state.previous_line);
-  run.Step(69);
-  if (!repeat) MergeSteps(state, context);
-  state.previous_line = state.new_line;
-  run.Step(89);
-}
-
-}  // namespace
-
 void LineLoop(State& state, platform::Context& context) {
-  while (!AtEndOfInput(context)) Pass(state, context);
+  platform::Runner& run = context.run;
+  for (bool passed = false;; passed = true) {
+    // File 1 is open here: the copy loop never ends on a closed one.
+    bool at_end = false;
+    run.Step(55, context.files.AtEnd(kInput, at_end));
+    if (at_end) return;
+    const platform::ErrorCode read = context.files.ReadLine(kInput, state.new_line);
+    // A failed read leaves the new line as it was: after a pass, the line that pass normalised,
+    // which it kept as the previous line.
+    if (passed && read != platform::ErrorCode::kNone && read != platform::ErrorCode::kPastEnd) {
+      state.new_line = state.previous_line;
+    }
+    run.Step(56, read);
+    context.screen.Print(".", false);
+    run.Step(57);
+    // Steps 61 to 83, text work: the line normalised, dropped as a repeat, or merged.
+    const platform::Pos filler = Normalise(state.new_line);
+    if (!SameText(state.new_line, state.previous_line)) {
+      const Entry next = EntryOf(state.new_line, filler);
+      const Entry pending{state.pending_filler, state.pending_key, state.pending_page_end};
+      if (platform::Pos page_end = MergeInto(state.pending_line, pending, state.new_line, next)) {
+        state.pending_page_end = page_end;
+      } else {
+        run.Step(85, context.files.WriteLine(kOutput, state.pending_line));
+        // Step 86: the new line is pending now.
+        state.pending_line = state.new_line;
+        state.pending_filler = next.filler;
+        state.pending_key = next.key;
+        state.pending_page_end = next.page_end;
+      }
+    }
+    // Step 89: the new line becomes the previous one; the next read replaces what it held.
+    std::swap(state.previous_line, state.new_line);
+  }
 }
 
 }  // namespace merge

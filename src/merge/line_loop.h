@@ -7,7 +7,8 @@
 
 namespace merge {
 
-// Steps 55 to 89: reads, marks, normalises and merges each line until BASE.wk2 is at its end.
+// Steps 55 to 89: reads, marks, normalises and merges each line until BASE.wk2 is at its end. A
+// line of another entry finishes the pending line, which goes to BASE.wk3, and takes its place.
 void LineLoop(State& state, platform::Context& context);
 
 }  // namespace merge

@@ -1,15 +1,19 @@
 // Group headings: which index line opens a group, and what a heading writes and prints.
+#include "finish/group_headings.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "run_ostrand.h"
 #include "support/bytes.h"
+#include "whole_run.h"
 
 namespace finish {
 namespace {
 
+using testing_support::Crlf;
 using testing_support::FakeFileSystem;
+using testing_support::Reports;
 using testing_support::SameBytes;
 
 const std::string kSymbols = "\\smallskip\\centerline{\\bf Symbols}\\nobreak";
@@ -22,6 +26,27 @@ std::string Letter(char capital) {
 // An index line whose group character is `c`.
 std::string Entry(char c) { return std::string("1234567") + c + "}\\leaderfill 1. \\par"; }
 
+TEST(GroupOfTest, Column8FilesTheLine) {
+  struct Case {
+    std::string line;
+    Group::Kind kind;
+    char letter;
+  } cases[] = {
+      {Entry('a'), Group::kLetter, 'A'},     {Entry('A'), Group::kLetter, 'A'},
+      {Entry('z'), Group::kLetter, 'Z'},     {Entry('Z'), Group::kLetter, 'Z'},
+      {Entry('0'), Group::kNumbers, 0},      {Entry('9'), Group::kNumbers, 0},
+      {Entry('@'), Group::kSymbols, 0},      {Entry('['), Group::kSymbols, 0},
+      {Entry('`'), Group::kSymbols, 0},      {Entry('{'), Group::kSymbols, 0},
+      {Entry('\0'), Group::kSymbols, 0},     {Entry('\xE9'), Group::kSymbols, 0},
+      {"\\leaderfill", Group::kLetter, 'F'}, {"1234567", Group::kSymbols, 0},
+  };
+  for (const auto& c : cases) {
+    Group group = GroupOf(c.line);
+    EXPECT_EQ(group.kind, c.kind) << testing_support::Escaped(c.line);
+    EXPECT_EQ(group.letter, c.letter) << testing_support::Escaped(c.line);
+  }
+}
+
 TEST(GroupHeadingsTest, HeadingsInFileOrderLettersOnlyRising) {
   const std::string chars = "aAcb3${Zz";
   std::vector<std::string> lines;
@@ -31,7 +56,7 @@ TEST(GroupHeadingsTest, HeadingsInFileOrderLettersOnlyRising) {
       SameBytes(Crlf({"",       Letter('A'), lines[0],    lines[1], "",       Letter('C'), lines[2],
                       lines[3], "",          kNumbers,    lines[4], "",       kSymbols,    lines[5],
                       lines[6], "",          Letter('Z'), lines[7], lines[8], ""}),
-                result.fyx));
+                result.output));
   EXPECT_EQ(result.screen, "Ostrand: AC0#Z\n");
 }
 
@@ -50,7 +75,7 @@ TEST(GroupHeadingsTest, BoundsOfTheThreeGroups) {
   for (const auto& c : cases) {
     const std::string line = Entry(static_cast<char>(c.byte));
     auto result = RunOstrand(Crlf({line}));
-    EXPECT_TRUE(SameBytes(Crlf({"", c.heading, line, ""}), result.fyx)) << "byte " << c.byte;
+    EXPECT_TRUE(SameBytes(Crlf({"", c.heading, line, ""}), result.output)) << "byte " << c.byte;
     EXPECT_EQ(result.screen, std::string("Ostrand: ") + c.mark + "\n") << "byte " << c.byte;
   }
 }
@@ -59,7 +84,8 @@ TEST(GroupHeadingsTest, GroupCharacterIsColumn8WhereverTheFillerStands) {
   const std::string at_one = "\\leaderfill 1. \\par";  // column 8 is the f of the word
   const std::string at_eight = "1234567\\leaderfill 1. \\par";
   auto result = RunOstrand(Crlf({at_one, at_eight}));
-  EXPECT_TRUE(SameBytes(Crlf({"", Letter('F'), at_one, "", kSymbols, at_eight, ""}), result.fyx));
+  EXPECT_TRUE(
+      SameBytes(Crlf({"", Letter('F'), at_one, "", kSymbols, at_eight, ""}), result.output));
 }
 
 TEST(GroupHeadingsTest, SymbolsAndNumbersComeOnceWhereverTheirFirstLineStands) {
@@ -68,7 +94,7 @@ TEST(GroupHeadingsTest, SymbolsAndNumbersComeOnceWhereverTheirFirstLineStands) {
   auto result = RunOstrand(Crlf(lines));
   EXPECT_TRUE(SameBytes(Crlf({"", Letter('M'), lines[0], "", kSymbols, lines[1], "", kNumbers,
                               lines[2], lines[3], lines[4], "", Letter('Q'), lines[5], ""}),
-                        result.fyx));
+                        result.output));
   EXPECT_EQ(result.screen, "Ostrand: M#0Q\n");
 }
 
@@ -78,7 +104,7 @@ TEST(GroupHeadingsTest, LinesWithoutTheFillerNeitherGetNorSpendAHeading) {
   auto result = RunOstrand(Crlf(lines));
   EXPECT_TRUE(SameBytes(Crlf({lines[0], "", Letter('B'), lines[1], lines[2], lines[3], "",
                               Letter('C'), lines[4], "", kSymbols, lines[5], ""}),
-                        result.fyx));
+                        result.output));
 }
 
 TEST(GroupHeadingsTest, AfterZNoLetterHeading) {
@@ -92,17 +118,17 @@ TEST(GroupHeadingsTest, AHeadingWhoseWriteFailedCountsAsWritten) {
   struct Case {
     char first;
     int failing_write;
-    const char* reports;
+    Reports reports;
     std::string fyx;
     const char* screen;
   } cases[] = {
-      {'a', 1, "75@70", Crlf({Letter('A'), Entry('a'), Entry('a'), ""}), "Ostrand: A\n"},
+      {'a', 1, Reports{{75, 70}}, Crlf({Letter('A'), Entry('a'), Entry('a'), ""}), "Ostrand: A\n"},
       // A heading line whose second or third write fails is taken back whole.
-      {'a', 3, "75@71", Crlf({"", Entry('a'), Entry('a'), ""}), "Ostrand: A\n"},
-      {'a', 4, "75@71", Crlf({"", Entry('a'), Entry('a'), ""}), "Ostrand: A\n"},
-      {'%', 1, "75@48", Crlf({kSymbols, Entry('%'), Entry('%'), ""}), "Ostrand: #\n"},
-      {'%', 2, "75@49", Crlf({"", Entry('%'), Entry('%'), ""}), "Ostrand: #\n"},
-      {'5', 2, "75@59", Crlf({"", Entry('5'), Entry('5'), ""}), "Ostrand: 0\n"},
+      {'a', 3, Reports{{75, 71}}, Crlf({"", Entry('a'), Entry('a'), ""}), "Ostrand: A\n"},
+      {'a', 4, Reports{{75, 71}}, Crlf({"", Entry('a'), Entry('a'), ""}), "Ostrand: A\n"},
+      {'%', 1, Reports{{75, 48}}, Crlf({kSymbols, Entry('%'), Entry('%'), ""}), "Ostrand: #\n"},
+      {'%', 2, Reports{{75, 49}}, Crlf({"", Entry('%'), Entry('%'), ""}), "Ostrand: #\n"},
+      {'5', 2, Reports{{75, 59}}, Crlf({"", Entry('5'), Entry('5'), ""}), "Ostrand: 0\n"},
   };
   for (const auto& c : cases) {
     FakeFileSystem system;
@@ -110,7 +136,7 @@ TEST(GroupHeadingsTest, AHeadingWhoseWriteFailedCountsAsWritten) {
     system.fail_write_at = c.failing_write;
     auto result = RunOstrand(system, {true});
     EXPECT_EQ(result.reports, c.reports) << c.first << " write " << c.failing_write;
-    EXPECT_TRUE(SameBytes(c.fyx, result.fyx)) << c.first << " write " << c.failing_write;
+    EXPECT_TRUE(SameBytes(c.fyx, result.output)) << c.first << " write " << c.failing_write;
     EXPECT_EQ(result.screen, c.screen);
   }
 }
@@ -120,8 +146,8 @@ TEST(GroupHeadingsTest, NoAtAFailedHeadingEndsBeforeItsMark) {
   system.files["book.wk3"] = Crlf({Entry('a')});
   system.fail_write_at = 2;
   auto result = RunOstrand(system, {false});
-  EXPECT_EQ(result.reports, "75@71");
-  EXPECT_TRUE(SameBytes("\r\n", result.fyx));
+  EXPECT_EQ(result.reports, (Reports{{75, 71}}));
+  EXPECT_TRUE(SameBytes("\r\n", result.output));
   EXPECT_EQ(result.screen, "Ostrand: \n");
 }
 

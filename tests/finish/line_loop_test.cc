@@ -3,14 +3,16 @@
 
 #include <cerrno>
 
-#include "run_ostrand.h"
 #include "support/bytes.h"
+#include "whole_run.h"
 
 namespace finish {
 namespace {
 
+using testing_support::Crlf;
 using testing_support::Escaped;
 using testing_support::FakeFileSystem;
+using testing_support::Reports;
 using testing_support::SameBytes;
 
 TEST(LineLoopTest, LineEndsOfEveryKindAndByte26) {
@@ -35,7 +37,7 @@ TEST(LineLoopTest, LineEndsOfEveryKindAndByte26) {
   };
   for (const auto& c : cases) {
     auto result = RunOstrand(c.wk3);
-    EXPECT_TRUE(SameBytes(c.fyx, result.fyx)) << "BASE.wk3 " << Escaped(c.wk3);
+    EXPECT_TRUE(SameBytes(c.fyx, result.output)) << "BASE.wk3 " << Escaped(c.wk3);
     EXPECT_TRUE(result.reports.empty());
   }
 }
@@ -43,21 +45,27 @@ TEST(LineLoopTest, LineEndsOfEveryKindAndByte26) {
 TEST(LineLoopTest, OnlyTheExactFillerWordMakesAnIndexLine) {
   struct Case {
     const char* line;
-    bool index_line;
+    char heading;  // the letter heading the line gets; 0 for none
   } cases[] = {
-      {"1234567x}\\leaderfill 1. \\par", true},
-      {"1234567x}\\leaderfills 1. \\par", true},
-      {"1234567x}\\leaderfill\\leaderfill 1. \\par", true},
-      {"\\leaderfill 1. \\par", true},
-      {"1234567x}\\Leaderfill 1. \\par", false},
-      {"1234567x}\\leader fill 1. \\par", false},
-      {"1234567x}leaderfill 1. \\par", false},
+      {"1234567x}\\leaderfill 1. \\par", 'X'},
+      {"1234567x}\\leaderfills 1. \\par", 'X'},
+      {"1234567x}\\leaderfill\\leaderfill 1. \\par", 'X'},
+      {"\\leaderfill 1. \\par", 'F'},
+      {"1234567x}\\Leaderfill 1. \\par", 0},
+      {"1234567x}\\leader fill 1. \\par", 0},
+      {"1234567x}leaderfill 1. \\par", 0},
   };
   for (const auto& c : cases) {
     auto result = RunOstrand(Crlf({c.line}));
-    std::string bare = Crlf({c.line, ""});
-    EXPECT_EQ(result.fyx != bare, c.index_line) << c.line << " gave " << Escaped(result.fyx);
-    EXPECT_EQ(result.screen != "Ostrand: \n", c.index_line) << c.line;
+    if (c.heading == 0) {
+      EXPECT_TRUE(SameBytes(Crlf({c.line, ""}), result.output)) << c.line;
+      EXPECT_EQ(result.screen, "Ostrand: \n") << c.line;
+    } else {
+      const std::string heading =
+          std::string("\\smallskip\\centerline{\\bf ") + c.heading + "}\\nobreak";
+      EXPECT_TRUE(SameBytes(Crlf({"", heading, c.line, ""}), result.output)) << c.line;
+      EXPECT_EQ(result.screen, std::string("Ostrand: ") + c.heading + "\n") << c.line;
+    }
   }
 }
 
@@ -72,7 +80,7 @@ TEST(LineLoopTest, EveryByteButLineEndsAndByte26PassesUnchanged) {
   std::string other = std::string("\0\t", 2) + tail.substr(0, 60);
   auto result = RunOstrand(Crlf({line, other}));
   EXPECT_TRUE(SameBytes(Crlf({"", "\\smallskip\\centerline{\\bf X}\\nobreak", line, other, ""}),
-                        result.fyx));
+                        result.output));
 }
 
 TEST(LineLoopTest, AFailedReadKeepsTheLastLineWrittenAndWritesItAgain) {
@@ -83,8 +91,8 @@ TEST(LineLoopTest, AFailedReadKeepsTheLastLineWrittenAndWritesItAgain) {
   system.read_block = 4;
   system.fail_read_at = 3;
   auto result = RunOstrand(system, {true});
-  EXPECT_EQ(result.reports, "75@32");
-  EXPECT_TRUE(SameBytes(Crlf({"abc", "abc", "g", "z", ""}), result.fyx));
+  EXPECT_EQ(result.reports, (Reports{{75, 32}}));
+  EXPECT_TRUE(SameBytes(Crlf({"abc", "abc", "g", "z", ""}), result.output));
 }
 
 TEST(LineLoopTest, AFailedReadAfterAWrappedLineWritesItsRestAgain) {
@@ -97,10 +105,10 @@ TEST(LineLoopTest, AFailedReadAfterAWrappedLineWritesItsRestAgain) {
   system.read_block = 51;
   system.fail_read_at = 4;
   auto result = RunOstrand(system, {true});
-  EXPECT_EQ(result.reports, "75@32");
+  EXPECT_EQ(result.reports, (Reports{{75, 32}}));
   const std::string rest = "   " + std::string(50, 'w');
   EXPECT_TRUE(
-      SameBytes(Crlf({wrapped.substr(0, 50), rest, rest, next.substr(51), ""}), result.fyx));
+      SameBytes(Crlf({wrapped.substr(0, 50), rest, rest, next.substr(51), ""}), result.output));
 }
 
 TEST(LineLoopTest, AFailedReadOfTheFirstLineKeepsItEmpty) {
@@ -110,8 +118,8 @@ TEST(LineLoopTest, AFailedReadOfTheFirstLineKeepsItEmpty) {
   system.fail_read_at = 2;
   system.read_block = 2;
   auto result = RunOstrand(system, {true});
-  EXPECT_EQ(result.reports, "70@32");
-  EXPECT_TRUE(SameBytes(Crlf({"", "ne", ""}), result.fyx));
+  EXPECT_EQ(result.reports, (Reports{{70, 32}}));
+  EXPECT_TRUE(SameBytes(Crlf({"", "ne", ""}), result.output));
 }
 
 TEST(LineLoopTest, AWriteThatLosesItsLineEndTakesTheLineBackExceptOnADevice) {
@@ -122,8 +130,8 @@ TEST(LineLoopTest, AWriteThatLosesItsLineEndTakesTheLineBackExceptOnADevice) {
     system.write_block = 3;  // each line in two calls: its text, then CR LF
     system.fail_write_at = 2;
     auto result = RunOstrand(system, {true});
-    EXPECT_EQ(result.reports, "75@91");
-    EXPECT_TRUE(SameBytes(device ? "abcdef\r\n\r\n" : "def\r\n\r\n", result.fyx)) << device;
+    EXPECT_EQ(result.reports, (Reports{{75, 91}}));
+    EXPECT_TRUE(SameBytes(device ? "abcdef\r\n\r\n" : "def\r\n\r\n", result.output)) << device;
   }
 }
 
@@ -132,8 +140,8 @@ TEST(LineLoopTest, NoAtAFailedWriteEndsWithoutTheClosingLine) {
   system.files["book.wk3"] = Crlf({"abc", "def", "ghi"});
   system.fail_write_at = 2;
   auto result = RunOstrand(system, {false});
-  EXPECT_EQ(result.reports, "75@91");
-  EXPECT_TRUE(SameBytes(Crlf({"abc"}), result.fyx));
+  EXPECT_EQ(result.reports, (Reports{{75, 91}}));
+  EXPECT_TRUE(SameBytes(Crlf({"abc"}), result.output));
   EXPECT_EQ(result.status, platform::kExitErrorReported);
 }
 

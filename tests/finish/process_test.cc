@@ -9,10 +9,12 @@
 #include <string>
 
 #include "support/bytes.h"
+#include "support/without_root.h"
 
 namespace finish {
 namespace {
 
+using testing_support::CanDropRoot;
 using testing_support::FileExists;
 using testing_support::ProcessOptions;
 using testing_support::ReadFile;
@@ -95,13 +97,8 @@ TEST(ProcessTest, AReadOnlyOutputIsPermissionDenied) {
                                                          std::filesystem::perms::others_read);
   ProcessOptions options;
   options.input = "n\n";
-  if (geteuid() == 0) {
-    options.prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-    if (RunProgram("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "true"})
-            .exit_code != 0) {
-      GTEST_SKIP() << "cannot drop root privileges with setpriv";
-    }
-  }
+  options.without_root = true;
+  if (!CanDropRoot()) GTEST_SKIP() << "root's privilege cannot be dropped here";
   auto run = RunProgram(ostrand, {dir.File("book")}, options);
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.err, ReportText(70, 25, "Permission denied"));

@@ -1,4 +1,6 @@
 // Line wrapping: where a long line breaks, and what its pieces and rest hold.
+#include "finish/wrap.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -6,13 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "run_ostrand.h"
 #include "support/bytes.h"
+#include "whole_run.h"
 
 namespace finish {
 namespace {
 
+using testing_support::Crlf;
 using testing_support::FakeFileSystem;
+using testing_support::Reports;
 using testing_support::SameBytes;
 
 // The lines BASE.fyx gives for `line`, without the closing line. A line of this file holds no
@@ -21,10 +25,10 @@ std::vector<std::string> Wrapped(const std::string& line) {
   auto result = RunOstrand(Crlf({line}));
   std::vector<std::string> lines;
   size_t from = 0;
-  for (size_t end; (end = result.fyx.find("\r\n", from)) != std::string::npos; from = end + 2) {
-    lines.push_back(result.fyx.substr(from, end - from));
+  for (size_t end; (end = result.output.find("\r\n", from)) != std::string::npos; from = end + 2) {
+    lines.push_back(result.output.substr(from, end - from));
   }
-  EXPECT_EQ(from, result.fyx.size());
+  EXPECT_EQ(from, result.output.size());
   EXPECT_FALSE(lines.empty());
   if (!lines.empty()) {
     EXPECT_EQ(lines.back(), "") << "closing line";
@@ -38,6 +42,25 @@ std::string Line(size_t length, std::initializer_list<size_t> blanks, char fill 
   std::string line(length, fill);
   for (size_t column : blanks) line[column - 1] = ' ';
   return line;
+}
+
+TEST(BreakColumnTest, LastBlankInReachElseTheNextElseNone) {
+  struct Case {
+    const char* what;
+    std::string line;
+    platform::Pos column;
+  } cases[] = {
+      {"79 characters stay whole", Line(79, {10, 40}), 0},
+      {"80 characters break", Line(80, {10, 40}), 40},
+      {"the last blank in columns 4 to 78", Line(100, {4, 50, 78}), 78},
+      {"column 79 is out of reach", Line(100, {30, 79}), 30},
+      {"column 4 is the first in reach", Line(100, {4}), 4},
+      {"columns 1 to 3 are not", Line(100, {1, 2, 3, 90}), 90},
+      {"the first blank after column 78", Line(120, {79, 100}), 79},
+      {"no blank at all", Line(120, {}), 0},
+      {"no blank but in columns 1 to 3", Line(120, {1, 3}), 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BreakColumn(c.line), c.column) << c.what;
 }
 
 TEST(WrapTest, WorkedLines) {
@@ -67,7 +90,7 @@ TEST(WrapTest, WorkedLines) {
   for (size_t i = 0; i < std::size(cases); ++i) {
     ASSERT_EQ(cases[i].line.size(), lengths[i]);
     cases[i].fyx.push_back("");
-    EXPECT_TRUE(SameBytes(Crlf(cases[i].fyx), RunOstrand(Crlf({cases[i].line})).fyx))
+    EXPECT_TRUE(SameBytes(Crlf(cases[i].fyx), RunOstrand(Crlf({cases[i].line})).output))
         << lengths[i] << " characters";
   }
 }
@@ -154,9 +177,9 @@ TEST(WrapTest, AFailedPieceIsMissingAndTheWrapGoesOn) {
   system.files["book.wk3"] = Crlf({Line(203, {60, 130})});
   system.fail_write_at = 1;
   auto result = RunOstrand(system, {true});
-  EXPECT_EQ(result.reports, "75@86");
+  EXPECT_EQ(result.reports, (Reports{{75, 86}}));
   EXPECT_TRUE(
-      SameBytes(Crlf({"   " + Line(70, {70}), "   " + std::string(73, 'x'), ""}), result.fyx));
+      SameBytes(Crlf({"   " + Line(70, {70}), "   " + std::string(73, 'x'), ""}), result.output));
 }
 
 TEST(WrapTest, WithoutAnOutputEveryPassAsksAgain) {
@@ -164,7 +187,7 @@ TEST(WrapTest, WithoutAnOutputEveryPassAsksAgain) {
   system.files["book.wk3"] = Crlf({Line(203, {60, 130})});
   system.open_errors["book.fyx"] = EACCES;
   auto result = RunOstrand(system, std::vector<bool>(10, true));
-  EXPECT_EQ(result.reports, "70@25 52@86 52@86 52@91 52@96");
+  EXPECT_EQ(result.reports, (Reports{{70, 25}, {52, 86}, {52, 86}, {52, 91}, {52, 96}}));
 }
 
 }  // namespace

@@ -12,11 +12,10 @@
 namespace merge {
 namespace {
 
+using testing_support::Crlf;
 using testing_support::FakeFileSystem;
-using testing_support::Report;
+using testing_support::Reports;
 using testing_support::SameBytes;
-
-using Reports = std::vector<Report>;
 
 constexpr const char* kApple3 = "1234567apple}\\leaderfill 3. \\par";
 constexpr const char* kApple9 = "1234567apple}\\leaderfill 9. \\par";
@@ -24,42 +23,42 @@ constexpr const char* kBerry4 = "1234567berry}\\leaderfill 4. \\par";
 constexpr const char* kCherry5 = "1234567cherry}\\leaderfill 5. \\par";
 
 const std::string kWorked =
-    Lines({"% sample index", kApple3, kApple9, kApple9, "1234567apple}\\leaderfill 12. \\par",
-           kBerry4, "7654321berry)\\leaderfill 8. \\par", kCherry5});
+    Crlf({"% sample index", kApple3, kApple9, kApple9, "1234567apple}\\leaderfill 12. \\par",
+          kBerry4, "7654321berry)\\leaderfill 8. \\par", kCherry5});
 
 TEST(ErrorPathsTest, WithoutIndexLineEachYesAddsAnEmptyLine) {
-  Outcome run = RunOn(std::string("% a\nb\n"), {true, true, false});
-  EXPECT_TRUE(SameBytes("% a\r\nb\r\n\r\n\r\n", run.wk3));
-  EXPECT_EQ(run.result.reports, (Reports{{62, 35}, {62, 35}, {62, 35}}));
-  EXPECT_EQ(run.result.screen, Marks(0));
-  EXPECT_EQ(run.result.status, platform::kExitErrorReported);
+  auto run = RunPlexmer(std::string("% a\nb\n"), {true, true, false});
+  EXPECT_TRUE(SameBytes("% a\r\nb\r\n\r\n\r\n", run.output));
+  EXPECT_EQ(run.reports, (Reports{{62, 35}, {62, 35}, {62, 35}}));
+  EXPECT_EQ(run.screen, Marks(0));
+  EXPECT_EQ(run.status, platform::kExitErrorReported);
 }
 
 TEST(ErrorPathsTest, AnEmptyInputIsPastItsEndAtTheFirstRead) {
   for (std::string wk2 : {std::string(), std::string("\x1a") + kApple3 + "\r\n"}) {
-    Outcome no = RunOn(wk2, {false});
-    EXPECT_TRUE(SameBytes("", no.wk3));
-    EXPECT_EQ(no.result.reports, (Reports{{62, 29}}));
-    Outcome yes = RunOn(wk2, {true, false});
-    EXPECT_TRUE(SameBytes("\r\n", yes.wk3));
-    EXPECT_EQ(yes.result.reports, (Reports{{62, 29}, {62, 35}}));
-    EXPECT_EQ(yes.result.status, platform::kExitErrorReported);
+    auto no = RunPlexmer(wk2, {false});
+    EXPECT_TRUE(SameBytes("", no.output));
+    EXPECT_EQ(no.reports, (Reports{{62, 29}}));
+    auto yes = RunPlexmer(wk2, {true, false});
+    EXPECT_TRUE(SameBytes("\r\n", yes.output));
+    EXPECT_EQ(yes.reports, (Reports{{62, 29}, {62, 35}}));
+    EXPECT_EQ(yes.status, platform::kExitErrorReported);
   }
 }
 
 TEST(ErrorPathsTest, AMissingInputStopsBeforeTheOutputOrLeavesFileOneClosed) {
   FakeFileSystem kept;
-  kept.files["b.wk3"] = "old";
-  Outcome no = RunOn(kept, {false});
-  EXPECT_EQ(no.wk3, "old");
-  EXPECT_EQ(no.result.reports, (Reports{{53, 27}}));
-  EXPECT_EQ(no.result.status, platform::kExitErrorReported);
+  kept.files["book.wk3"] = "old";
+  auto no = RunPlexmer(kept, {false});
+  EXPECT_EQ(no.output, "old");
+  EXPECT_EQ(no.reports, (Reports{{53, 27}}));
+  EXPECT_EQ(no.status, platform::kExitErrorReported);
 
   FakeFileSystem cut;
-  cut.files["b.wk3"] = "old";
-  Outcome yes = RunOn(cut, {true, true, false});
-  EXPECT_TRUE(SameBytes("\r\n", yes.wk3)) << "cut at step 28, then one empty line for the Yes";
-  EXPECT_EQ(yes.result.reports, (Reports{{53, 27}, {52, 29}, {52, 35}}));
+  cut.files["book.wk3"] = "old";
+  auto yes = RunPlexmer(cut, {true, true, false});
+  EXPECT_TRUE(SameBytes("\r\n", yes.output)) << "cut at step 28, then one empty line for the Yes";
+  EXPECT_EQ(yes.reports, (Reports{{53, 27}, {52, 29}, {52, 35}}));
 }
 
 TEST(ErrorPathsTest, FailedOpensGiveTheirErrorsAndLeaveTheFilesClosed) {
@@ -88,21 +87,21 @@ TEST(ErrorPathsTest, FailedOpensGiveTheirErrorsAndLeaveTheFilesClosed) {
   };
   for (const auto& c : cases) {
     FakeFileSystem system;
-    system.files["b.wk2"] = kWorked;
-    system.files["b.wk3"] = "old";
-    if (c.wk2_errno != 0) system.open_errors["b.wk2"] = c.wk2_errno;
-    if (c.wk3_errno != 0) system.open_errors["b.wk3"] = c.wk3_errno;
-    Outcome run = RunOn(system, c.answers);
-    EXPECT_EQ(run.wk3, "old") << c.what;
-    EXPECT_EQ(run.result.reports, c.reports) << c.what;
-    EXPECT_EQ(run.result.status, platform::kExitErrorReported) << c.what;
+    system.files["book.wk2"] = kWorked;
+    system.files["book.wk3"] = "old";
+    if (c.wk2_errno != 0) system.open_errors["book.wk2"] = c.wk2_errno;
+    if (c.wk3_errno != 0) system.open_errors["book.wk3"] = c.wk3_errno;
+    auto run = RunPlexmer(system, c.answers);
+    EXPECT_EQ(run.output, "old") << c.what;
+    EXPECT_EQ(run.reports, c.reports) << c.what;
+    EXPECT_EQ(run.status, platform::kExitErrorReported) << c.what;
   }
 }
 
 // Reads and writes of one byte each, so a fault plan counts bytes.
 FakeFileSystem ByteByByte(const std::string& wk2) {
   FakeFileSystem system;
-  system.files["b.wk2"] = wk2;
+  system.files["book.wk2"] = wk2;
   system.read_block = 1;
   system.write_block = 1;
   return system;
@@ -120,33 +119,40 @@ TEST(ErrorPathsTest, AFailedReadKeepsTheOldLineAndLosesTheBytesReadBeforeIt) {
   };
   const Case cases[] = {
       {"step 35 writes the old leading line again",
-       Lines({"% a", "% bc", kApple3}),
+       Crlf({"% a", "% bc", kApple3}),
        8,
        EIO,
        {{75, 35}},
-       Lines({"% a", "% a", "bc", kApple3}),
+       Crlf({"% a", "% a", "bc", kApple3}),
        0},
+      {"step 56 in the first pass goes on with an empty new line",
+       Crlf({kApple3, kBerry4}),
+       34 + 2,
+       EIO,
+       {{75, 56}},
+       Crlf({kApple3, "", "234567berry}\\leaderfill 4. \\par"}),
+       2},
       {"step 56 goes on with the old new line, dropped as a repeat",
-       Lines({kApple3, kApple9, kBerry4}),
+       Crlf({kApple3, kApple9, kBerry4}),
        34 + 34 + 2,
        EACCES,
        {{70, 56}},
-       Lines({"1234567apple}\\leaderfill 3, 9. \\par", "234567berry}\\leaderfill 4. \\par"}),
+       Crlf({"1234567apple}\\leaderfill 3, 9. \\par", "234567berry}\\leaderfill 4. \\par"}),
        3},
   };
   for (const auto& c : cases) {
     FakeFileSystem system = ByteByByte(c.wk2);
     system.fail_read_at = c.fail_read_at;
     system.read_error = c.error;
-    Outcome run = RunOn(system, {true});
-    EXPECT_EQ(run.result.reports, c.reports) << c.what;
-    EXPECT_TRUE(SameBytes(c.wk3, run.wk3)) << c.what;
-    EXPECT_EQ(run.result.screen, Marks(c.marks)) << c.what;
+    auto run = RunPlexmer(system, {true});
+    EXPECT_EQ(run.reports, c.reports) << c.what;
+    EXPECT_TRUE(SameBytes(c.wk3, run.output)) << c.what;
+    EXPECT_EQ(run.screen, Marks(c.marks)) << c.what;
   }
 }
 
 TEST(ErrorPathsTest, AFailedWriteTakesItsLineBackExceptOnADevice) {
-  const std::string wk2 = Lines({"% a", kApple3, kBerry4, kCherry5});
+  const std::string wk2 = Crlf({"% a", kApple3, kBerry4, kCherry5});
   const int apple_line_end = 5 + 32 + 1;  // the CR behind the apple line
   struct Case {
     const char* what;
@@ -160,7 +166,7 @@ TEST(ErrorPathsTest, AFailedWriteTakesItsLineBackExceptOnADevice) {
        [](FakeFileSystem& s) { s.fail_write_at = 1; },
        {true},
        {{75, 34}},
-       Lines({kApple3, kBerry4, kCherry5})},
+       Crlf({kApple3, kBerry4, kCherry5})},
       {"step 85 loses the line end, Yes: the line is taken back",
        [&](FakeFileSystem& s) {
          s.fail_write_at = apple_line_end;
@@ -168,34 +174,34 @@ TEST(ErrorPathsTest, AFailedWriteTakesItsLineBackExceptOnADevice) {
        },
        {true},
        {{70, 85}},
-       Lines({"% a", kBerry4, kCherry5})},
+       Crlf({"% a", kBerry4, kCherry5})},
       {"step 85 loses the line end on a device, which keeps the text",
        [&](FakeFileSystem& s) {
-         s.devices.insert("b.wk3");
+         s.devices.insert("book.wk3");
          s.fail_write_at = apple_line_end;
          s.write_error = EACCES;
        },
        {true},
        {{70, 85}},
-       "% a\r\n" + std::string(kApple3) + Lines({kBerry4, kCherry5})},
+       "% a\r\n" + std::string(kApple3) + Crlf({kBerry4, kCherry5})},
       {"step 85, No",
        [](FakeFileSystem& s) { s.disk_space = 5; },
        {false},
        {{75, 85}},
-       Lines({"% a"})},
+       Crlf({"% a"})},
       {"step 94 on a full disk",
        [](FakeFileSystem& s) { s.disk_space = 5 + 34 + 34; },
        {true},
        {{75, 94}},
-       Lines({"% a", kApple3, kBerry4})},
+       Crlf({"% a", kApple3, kBerry4})},
   };
   for (const auto& c : cases) {
     FakeFileSystem system = ByteByByte(wk2);
     c.fault(system);
-    Outcome run = RunOn(system, c.answers);
-    EXPECT_EQ(run.result.reports, c.reports) << c.what;
-    EXPECT_TRUE(SameBytes(c.wk3, run.wk3)) << c.what;
-    EXPECT_EQ(run.result.status, platform::kExitErrorReported) << c.what;
+    auto run = RunPlexmer(system, c.answers);
+    EXPECT_EQ(run.reports, c.reports) << c.what;
+    EXPECT_TRUE(SameBytes(c.wk3, run.output)) << c.what;
+    EXPECT_EQ(run.status, platform::kExitErrorReported) << c.what;
   }
 }
 

@@ -1,11 +1,12 @@
-// MoveTail and CutA, alone and in their order.
+// MoveTail and CutA, alone and in their order, and Normalise, which does both in one scan.
+#include "merge/normalise.h"
+
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
-#include "merge/cut_a.h"
-#include "merge/move_tail.h"
-#include "step_harness.h"
+#include "platform/text.h"
 #include "support/bytes.h"
 
 namespace merge {
@@ -18,26 +19,19 @@ struct Case {
   std::string expected;
 };
 
-std::string Moved(const std::string& line) {
-  StepHarness harness;
-  std::string edited = line;
-  MoveTail(edited, harness.run);
-  return edited;
+std::string Moved(std::string line) {
+  MoveTail(line);
+  return line;
 }
 
-std::string Cut(const std::string& line) {
-  StepHarness harness;
-  std::string edited = line;
-  CutA(edited, harness.run);
-  return edited;
+std::string Cut(std::string line) {
+  CutA(line);
+  return line;
 }
 
-std::string Normalised(const std::string& line) {
-  StepHarness harness;
-  std::string edited = line;
-  MoveTail(edited, harness.run);
-  CutA(edited, harness.run);
-  return edited;
+std::string Normalised(std::string line) {
+  Normalise(line);
+  return line;
 }
 
 TEST(MoveTailTest, MovesTheLastCharacterBehindTheClosingParToColumn8) {
@@ -110,6 +104,30 @@ TEST(NormaliseTest, CutASeesWhatMoveTailLeft) {
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_TRUE(SameBytes(c.expected, Normalised(c.line))) << c.line;
+}
+
+// Normalise finds the control words in one scan and works out where they stand after the move;
+// the words that take in the moved character in column 8, or stood across it, are the hard part.
+// Lines made of the pieces of those words must give what the two halves give, one after the
+// other, and the first "\leaderfill" of the result.
+TEST(NormaliseTest, OneScanGivesWhatBothHalvesGive) {
+  const std::string pieces[] = {"\\leaderfill", "\\leader",  "fill", "\\par", "\\pa", "r", "\\A",
+                                "\\",           "A",         "l",    "p",     ".",    " ", "x",
+                                "1234567",      "eaderfill", "\xE9", "}"};
+  std::mt19937 random(11);
+  for (int round = 0; round < 200000; ++round) {
+    std::string line;
+    for (int count = static_cast<int>(random() % 12); count > 0; --count) {
+      line += pieces[random() % std::size(pieces)];
+    }
+    std::string both = line;
+    MoveTail(both);
+    CutA(both);
+    std::string once = line;
+    platform::Pos filler = Normalise(once);
+    ASSERT_TRUE(SameBytes(both, once)) << line;
+    ASSERT_EQ(filler, platform::Find(both, "\\leaderfill")) << line;
+  }
 }
 
 }  // namespace

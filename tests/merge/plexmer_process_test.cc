@@ -10,10 +10,12 @@
 
 #include "support/bytes.h"
 #include "support/process.h"
+#include "support/without_root.h"
 
 namespace merge {
 namespace {
 
+using testing_support::CanDropRoot;
 using testing_support::FileExists;
 using testing_support::ProcessOptions;
 using testing_support::ReadFile;
@@ -114,28 +116,28 @@ TEST(PlexmerProcessTest, ABaseNameWithoutFolderNamesFilesNextToTheProgram) {
 
 TEST(PlexmerProcessTest, AMissingInputAnsweredNoLeavesAnEarlierOutputAlone) {
   TempDir dir;
-  WriteFile(dir.File("b.wk3"), "old");
-  auto run = RunProgram(kPlexmer, {dir.File("b")}, Answers("n\n"));
+  WriteFile(dir.File("book.wk3"), "old");
+  auto run = RunProgram(kPlexmer, {dir.File("book")}, Answers("n\n"));
   EXPECT_EQ(run.out, "Plexmer: \n");
   EXPECT_EQ(run.err, ReportText(53, 27, "File not found"));
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(ReadFile(dir.File("b.wk3")), "old");
+  EXPECT_EQ(ReadFile(dir.File("book.wk3")), "old");
 }
 
 TEST(PlexmerProcessTest, AMissingInputAnsweredYesStillCutsTheOutput) {
   TempDir dir;
-  WriteFile(dir.File("b.wk3"), "old");
-  auto run = RunProgram(kPlexmer, {dir.File("b")}, Answers("y\nyes\nn\n"));
+  WriteFile(dir.File("book.wk3"), "old");
+  auto run = RunProgram(kPlexmer, {dir.File("book")}, Answers("y\nyes\nn\n"));
   EXPECT_EQ(run.err, ReportText(53, 27, "File not found") +
                          ReportText(52, 29, "Bad file name or number") +
                          ReportText(52, 35, "Bad file name or number"));
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_TRUE(SameBytes("\r\n", ReadFile(dir.File("b.wk3"))));
+  EXPECT_TRUE(SameBytes("\r\n", ReadFile(dir.File("book.wk3"))));
 }
 
 TEST(PlexmerProcessTest, AMissingFolderIsPathNotFoundForBothFiles) {
   TempDir dir;
-  auto run = RunProgram(kPlexmer, {dir.File("none/b")}, Answers("y\ny\n"));
+  auto run = RunProgram(kPlexmer, {dir.File("none/book")}, Answers("y\ny\n"));
   EXPECT_EQ(run.err, ReportText(76, 27, "Path not found") + ReportText(76, 28, "Path not found") +
                          ReportText(52, 29, "Bad file name or number") + "\n");
   EXPECT_EQ(run.exit_code, 1);
@@ -143,19 +145,19 @@ TEST(PlexmerProcessTest, AMissingFolderIsPathNotFoundForBothFiles) {
 
 TEST(PlexmerProcessTest, NoIndexLineRepeatsTheReportWithAnEmptyLineForEachYes) {
   TempDir dir;
-  WriteFile(dir.File("b.wk2"), "% a\r\n% b");
-  auto run = RunProgram(kPlexmer, {dir.File("b")}, Answers("y\ny\nn\n"));
+  WriteFile(dir.File("book.wk2"), "% a\r\n% b");
+  auto run = RunProgram(kPlexmer, {dir.File("book")}, Answers("y\ny\nn\n"));
   std::string report = ReportText(62, 35, "Input past end of file");
   EXPECT_EQ(run.err, report + report + report);
-  EXPECT_TRUE(SameBytes("% a\r\n% b\r\n\r\n\r\n", ReadFile(dir.File("b.wk3"))));
+  EXPECT_TRUE(SameBytes("% a\r\n% b\r\n\r\n\r\n", ReadFile(dir.File("book.wk3"))));
   EXPECT_EQ(run.exit_code, 1);
 }
 
 TEST(PlexmerProcessTest, AFullDiskFailsEveryWriteWithError75) {
   TempDir dir;
-  WriteFile(dir.File("b.wk2"), Fixture("worked.wk2"));
-  std::filesystem::create_symlink("/dev/full", dir.File("b.wk3"));
-  auto run = RunProgram(kPlexmer, {dir.File("b")}, Answers("y\ny\ny\ny\n"));
+  WriteFile(dir.File("book.wk2"), Fixture("worked.wk2"));
+  std::filesystem::create_symlink("/dev/full", dir.File("book.wk3"));
+  auto run = RunProgram(kPlexmer, {dir.File("book")}, Answers("y\ny\ny\ny\n"));
   std::string full = "Path/File access error";
   EXPECT_EQ(run.err, ReportText(75, 34, full) + ReportText(75, 85, full) +
                          ReportText(75, 85, full) + ReportText(75, 94, full));
@@ -164,22 +166,21 @@ TEST(PlexmerProcessTest, AFullDiskFailsEveryWriteWithError75) {
 }
 
 TEST(PlexmerProcessTest, AReadOnlyOutputIsDeniedAndLeftAsItWas) {
-  if (geteuid() != 0) GTEST_SKIP() << "the test drops root's privilege to reach a denial";
-  if (access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "setpriv(1) is not installed";
+  if (!CanDropRoot()) GTEST_SKIP() << "root's privilege cannot be dropped here";
   TempDir dir;
   std::string plexmer = dir.CopyOfProgram(kPlexmer);
-  WriteFile(dir.File("b.wk2"), Fixture("worked.wk2"));
-  WriteFile(dir.File("b.wk3"), "old");
-  chmod(dir.File("b.wk3").c_str(), 0444);
+  WriteFile(dir.File("book.wk2"), Fixture("worked.wk2"));
+  WriteFile(dir.File("book.wk3"), "old");
+  chmod(dir.File("book.wk3").c_str(), 0444);
   ProcessOptions options = Answers("y\ny\ny\ny\ny\n");
-  options.prefix = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-  auto run = RunProgram(plexmer, {dir.File("b")}, options);
+  options.without_root = true;
+  auto run = RunProgram(plexmer, {dir.File("book")}, options);
   std::string closed = "Bad file name or number";
   EXPECT_EQ(run.err, ReportText(70, 28, "Permission denied") + ReportText(52, 34, closed) +
                          ReportText(52, 85, closed) + ReportText(52, 85, closed) +
                          ReportText(52, 94, closed));
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(ReadFile(dir.File("b.wk3")), "old");
+  EXPECT_EQ(ReadFile(dir.File("book.wk3")), "old");
 }
 
 }  // namespace

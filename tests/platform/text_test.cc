@@ -77,7 +77,7 @@ TEST(TextTest, BytesAboveAsciiAndZeroAreOrdinaryBytes) {
   EXPECT_FALSE(Same("apple", "apple "));
 }
 
-// The search filters eight places at a time; every length and every place of a match, near
+// The search filters sixteen places at a time; every length and every place of a match, near
 // misses around it, must give what a plain search gives.
 TEST(TextTest, FindAgreesWithAPlainSearchAtEveryPlace) {
   const std::string patterns[] = {"\\leaderfill", "\\A", "\\par", "..", "\\l"};

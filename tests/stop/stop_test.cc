@@ -176,7 +176,8 @@ TEST_P(StopTest, LeavesWholeLinesOfAnUnstoppedRun) {
   EXPECT_GT(written.size(), 0u);
   EXPECT_LT(written.size(), whole.size()) << "the run was not stopped in its middle";
   EXPECT_TRUE(written.ends_with("\r\n"))
-      << "ends inside a line: " << Escaped(written.substr(written.size() - 40));
+      << "ends inside a line: "
+      << Escaped(written.substr(written.size() - std::min<size_t>(written.size(), 40)));
   EXPECT_TRUE(SameBytes(whole.substr(0, written.size()), written));
 }
 

@@ -58,6 +58,20 @@ std::string HexDump(std::string_view bytes) {
          << HexDump(actual);
 }
 
+namespace {
+
+template <typename Lines>
+std::string Joined(const Lines& lines) {
+  std::string text;
+  for (std::string_view line : lines) text.append(line).append("\r\n");
+  return text;
+}
+
+}  // namespace
+
+std::string Crlf(std::initializer_list<std::string_view> lines) { return Joined(lines); }
+std::string Crlf(const std::vector<std::string>& lines) { return Joined(lines); }
+
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream content;

@@ -8,6 +8,8 @@
 
 #include <stdexcept>
 
+#include "support/without_root.h"
+
 namespace testing_support {
 
 namespace {
@@ -44,6 +46,7 @@ void OpenTerminal(int& master, int& slave) {
     dup2(err, STDERR_FILENO);
   }
   if (!options.folder.empty() && chdir(options.folder.c_str()) != 0) _exit(126);
+  if (options.without_root && !DropRoot()) _exit(kNoPrivilegeDrop);
   for (const ResourceLimit& limit : options.limits) {
     rlimit value = {limit.value, limit.value};
     if (setrlimit(limit.resource, &value) != 0) _exit(126);
@@ -70,8 +73,7 @@ Child StartChild(const std::string& program, const std::vector<std::string>& arg
     OpenTerminal(out[0], out[1]);
   }
   bool shared = options.on_terminal || options.error_to_output;
-  std::vector<std::string> words = options.prefix;
-  words.push_back(program);
+  std::vector<std::string> words = {program};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (auto& word : words) argv.push_back(word.data());

@@ -3,16 +3,13 @@
 #include "platform/runner.h"
 #include "platform/screen.h"
 #include "platform/text_file.h"
+#include "support/screen_double.h"
 
 namespace testing_support {
 
-namespace {
-class CapturedOutput : public platform::ScreenOutput {
- public:
-  void Write(std::string_view bytes) override { text.append(bytes); }
-  std::string text;
-};
-}  // namespace
+void PrintTo(const Report& report, std::ostream* out) {
+  *out << "#" << report.error << " at Line:" << report.step;
+}
 
 bool ScriptedReport::Ask(platform::ErrorCode code, int step) {
   asked_.push_back({platform::Number(code), step});
@@ -35,6 +32,16 @@ InProcessResult RunInProcess(platform::Program program, const std::string& argum
   }
   screen.Finish();
   return {output.text, report.asked(), run.status()};
+}
+
+WholeRun RunOnBook(platform::Program program, const std::string& output, FakeFileSystem& system,
+                   std::vector<bool> answers) {
+  WholeRun run;
+  static_cast<InProcessResult&>(run) = RunInProcess(program, "book", system, std::move(answers));
+  auto file = system.files.find(output);
+  run.has_output = file != system.files.end();
+  if (run.has_output) run.output = file->second;
+  return run;
 }
 
 }  // namespace testing_support

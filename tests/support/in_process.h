@@ -3,6 +3,7 @@
 #ifndef TESTS_SUPPORT_IN_PROCESS_H_
 #define TESTS_SUPPORT_IN_PROCESS_H_
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,28 +19,43 @@ struct Report {
   int step;   // the step that raised it
   bool operator==(const Report&) const = default;
 };
+using Reports = std::vector<Report>;
+
+// As the report shows them: "#75 at Line:86".
+void PrintTo(const Report& report, std::ostream* out);
 
 // Answers the error report from a list; once the list is used up every answer is No.
 class ScriptedReport : public platform::ErrorReport {
  public:
   explicit ScriptedReport(std::vector<bool> answers) : answers_(std::move(answers)) {}
   bool Ask(platform::ErrorCode code, int step) override;
-  const std::vector<Report>& asked() const { return asked_; }
+  const Reports& asked() const { return asked_; }
 
  private:
   std::vector<bool> answers_;
-  std::vector<Report> asked_;
+  Reports asked_;
 };
 
 struct InProcessResult {
-  std::string screen;           // what the screen sent, as on a pipe
-  std::vector<Report> reports;  // every error report, in order
+  std::string screen;  // what the screen sent, as on a pipe
+  Reports reports;     // every error report, in order
   platform::ExitStatus status;
 };
 
 // Runs `program` with `arguments` as its argument string. The fake keeps the files it wrote.
 InProcessResult RunInProcess(platform::Program program, const std::string& arguments,
                              FakeFileSystem& system, std::vector<bool> answers = {});
+
+// A whole run and the file it wrote.
+struct WholeRun : InProcessResult {
+  std::string output;       // the output file; empty when there is none
+  bool has_output = false;  // whether the output file exists
+};
+
+// Runs `program` on the base name "book" with the files of `system`; `output` is the name of the
+// file it writes, such as "book.wk3".
+WholeRun RunOnBook(platform::Program program, const std::string& output, FakeFileSystem& system,
+                   std::vector<bool> answers = {});
 
 }  // namespace testing_support
 

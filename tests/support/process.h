@@ -27,7 +27,7 @@ struct ProcessOptions {
   std::string input;                // standard input; closed after it is written
   bool no_input = false;            // standard input closed from the start
   std::string folder;               // working folder; empty for the test's own
-  std::vector<std::string> prefix;  // a command to run the program under, such as setpriv
+  bool without_root = false;        // run with root's privilege dropped (see without_root.h)
   std::string input_file;           // standard input read from this file, such as /dev/zero
   bool no_output = false;           // standard output closed from the start
   bool no_error = false;            // standard error closed from the start

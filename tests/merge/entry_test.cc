@@ -1,13 +1,13 @@
-// The merge decision and the merged line: one pass of the merge steps on a pending line and a
-// new line.
-#include "merge/merge_steps.h"
+// The merge decision and the merged line: whether a new line joins the pending line, and what
+// the two make together.
+#include "merge/entry.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "step_harness.h"
+#include "platform/text.h"
 #include "support/bytes.h"
 
 namespace merge {
@@ -19,31 +19,14 @@ struct Case {
   const char* what;
   std::string pending;
   std::string new_line;
-  std::optional<std::string> merged;  // none: the pending line is finished instead
+  std::optional<std::string> merged;  // none: the lines stay apart
 };
 
-class MergeStepsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(harness_.files.OpenForWriting(2, "out"), platform::ErrorCode::kNone);
-  }
+Entry EntryOfLine(std::string_view line) {
+  return EntryOf(line, platform::Find(line, "\\leaderfill"));
+}
 
-  // Runs the merge steps once; gives what they wrote.
-  // One pass on a pending line of its own: the state starts afresh, as at the first pass.
-  std::string Pass(const std::string& pending, const std::string& new_line) {
-    state_ = State{};
-    state_.pending_line = pending;
-    state_.new_line = new_line;
-    const size_t before = harness_.system.files["out"].size();
-    MergeSteps(state_, harness_.context);
-    return harness_.system.files["out"].substr(before);
-  }
-
-  StepHarness harness_;
-  State state_;
-};
-
-TEST_F(MergeStepsTest, MergesOnlyIndexLinesOfOneEntryThatHaveAPageEnd) {
+TEST(EntryTest, MergesOnlyIndexLinesOfOneEntryThatHaveAPageEnd) {
   const Case cases[] = {
       {"one entry", "1234567apple}\\leaderfill 3. \\par", "1234567apple}\\leaderfill 9. \\par",
        "1234567apple}\\leaderfill 3, 9. \\par"},
@@ -86,45 +69,66 @@ TEST_F(MergeStepsTest, MergesOnlyIndexLinesOfOneEntryThatHaveAPageEnd) {
       {"two lines without filler", "\\medskip.", "\\bigskip.", std::nullopt},
       {"a filler-less line ahead of an empty key", "1234567.", "1234567\\leaderfill 9. \\par",
        std::nullopt},
+      {"pending filler and new filler in other columns, the key of each its own",
+       "1234567a.b.c.d.e}\\leaderfill 3 \\par", "1234567a.b.c.d.e}\\leaderfill 5. \\par",
+       std::nullopt},
   };
   for (const auto& c : cases) {
-    std::string written = Pass(c.pending, c.new_line);
-    if (c.merged) {
-      EXPECT_TRUE(SameBytes("", written)) << c.what;
-      EXPECT_TRUE(SameBytes(*c.merged, state_.pending_line)) << c.what;
-    } else {
-      EXPECT_TRUE(SameBytes(c.pending + "\r\n", written)) << c.what;
-      EXPECT_TRUE(SameBytes(c.new_line, state_.pending_line)) << c.what;
-    }
-    EXPECT_EQ(state_.new_line, c.new_line) << c.what << ": the new line is never changed";
+    std::string pending = c.pending;
+    const std::string pending_key(EntryOfLine(c.pending).key);
+    Entry pending_entry = EntryOfLine(c.pending);
+    pending_entry.key =
+        pending_key;  // the key outlives the line it came from, as a merge rebuilds it
+    platform::Pos page_end = MergeInto(pending, pending_entry, c.new_line, EntryOfLine(c.new_line));
+    EXPECT_TRUE(SameBytes(c.merged.value_or(c.pending), pending)) << c.what;
+    EXPECT_EQ(page_end, c.merged ? EntryOfLine(pending).page_end : 0) << c.what;
   }
 }
 
-TEST_F(MergeStepsTest, SetsTheValuesOfEachStep) {
-  Pass("1234567apple}\\leaderfill 3, 9. \\par", "1234567apple}\\leaderfill 12. \\par");
-  const MergeValues& values = state_.merge;
-  EXPECT_EQ(values.pending_filler, 14);
-  EXPECT_EQ(values.new_filler, 14);
-  EXPECT_EQ(values.pending_key_length, 5);
-  EXPECT_EQ(values.new_key_length, 5);
-  EXPECT_EQ(values.pending_key, "apple");
-  EXPECT_EQ(values.new_key, "apple");
-  EXPECT_EQ(values.pending_page_end, 30);
-  EXPECT_EQ(values.new_page_end, 28);
-  EXPECT_EQ(values.page_list_start, 25);
-  EXPECT_EQ(values.page_list_length, 3);
-  EXPECT_EQ(values.page_list, " 12");
-  EXPECT_EQ(state_.pending_line, "1234567apple}\\leaderfill 3, 9, 12. \\par");
+// Compared from the end, eight bytes at a time: every length around a word, and a difference in
+// each place.
+TEST(SameTextTest, FindsADifferenceInEveryPlace) {
+  for (size_t length = 0; length <= 20; ++length) {
+    const std::string line(length, 'x');
+    EXPECT_TRUE(SameText(line, line)) << length;
+    EXPECT_FALSE(SameText(line, line + "x")) << length;
+    for (size_t at = 0; at < length; ++at) {
+      std::string other = line;
+      other[at] = '\xE9';
+      EXPECT_FALSE(SameText(line, other)) << length << " at " << at;
+    }
+  }
 }
 
-TEST_F(MergeStepsTest, AFailedWriteStillMakesTheNewLinePending) {
-  harness_.system.fail_write_at = 1;
-  harness_.report = testing_support::ScriptedReport({true});
-  std::string written =
-      Pass("1234567apple}\\leaderfill 3. \\par", "1234567berry}\\leaderfill 4. \\par");
-  EXPECT_EQ(written, "");
-  EXPECT_EQ(harness_.report.asked(), (std::vector<testing_support::Report>{{75, 85}}));
-  EXPECT_EQ(state_.pending_line, "1234567berry}\\leaderfill 4. \\par");
+TEST(EntryTest, TheKeyStandsFromColumn8ToTwoColumnsAheadOfTheFiller) {
+  struct KeyCase {
+    std::string line;
+    const char* key;
+  } cases[] = {
+      {"1234567apple}\\leaderfill 3. \\par", "apple"},
+      {"1234567}\\leaderfill 3. \\par", ""},
+      {"1234567\\leaderfill 3. \\par", ""},
+      {"\\leaderfill 3. \\par", ""},
+      {"no filler here. yes.", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EntryOfLine(c.line).key, c.key) << c.line;
+}
+
+TEST(EntryTest, ThePageEndIsTheLastDotBehindTheFiller) {
+  struct PageEndCase {
+    std::string line;
+    platform::Pos page_end;
+  } cases[] = {
+      {"1234567apple}\\leaderfill 3, 9. \\par", 30},
+      {"1234567apple}\\leaderfill 2.14. \\par", 30},
+      {"1234567a.b.c.d.e}\\leaderfill 3 \\par", 0},
+      {"1234567apple}\\leaderfill. \\par", 25},
+      {"no filler here. yes.", 0},
+  };
+  for (const auto& c : cases) {
+    std::string_view line = c.line;
+    EXPECT_EQ(PageEnd(line, platform::Find(line, "\\leaderfill")), c.page_end) << c.line;
+  }
 }
 
 }  // namespace

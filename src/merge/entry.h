@@ -1,0 +1,57 @@
+// The merge decision: which two index lines hold one entry, and the line they make together.
+// Plain text work: no step of it reads, writes or shows anything.
+#ifndef MERGE_ENTRY_H_
+#define MERGE_ENTRY_H_
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "platform/text.h"
+
+namespace merge {
+
+// Whether `a` and `b` hold the same bytes, compared from their ends eight at a time. Inline and
+// from the end: the lines of one entry differ in their page lists, near the end, and a library
+// call costs more than the few bytes such a compare reads.
+inline bool SameText(std::string_view a, std::string_view b) {
+  size_t left = a.size();
+  if (left != b.size()) return false;
+  for (; left >= 8; left -= 8) {
+    std::uint64_t word_a, word_b;
+    std::memcpy(&word_a, a.data() + left - 8, 8);
+    std::memcpy(&word_b, b.data() + left - 8, 8);
+    if (word_a != word_b) return false;
+  }
+  for (; left > 0; --left) {
+    if (a[left - 1] != b[left - 1]) return false;
+  }
+  return true;
+}
+
+// An index line as the merge reads it.
+struct Entry {
+  platform::Pos filler = 0;    // the line's first "\leaderfill"; 0: the line holds no entry
+  std::string_view key;        // columns 8 up to two columns ahead of the filler
+  platform::Pos page_end = 0;  // where its page list ends (PageEnd); 0 for none
+};
+
+// The entry of `line`, whose first "\leaderfill" stands at `filler` (0 for none). The key views
+// the line.
+Entry EntryOf(std::string_view line, platform::Pos filler);
+
+// The last "." at or behind `filler`, or 0. The last, not the first: page numbers may hold a "."
+// of their own.
+platform::Pos PageEnd(std::string_view line, platform::Pos filler);
+
+// Steps 70 to 83: when `next` holds the entry of `pending` (both index lines with the same key and
+// each with a page end), the page list of `next` joins `pending`, which ends in ". \par" then; the
+// result is the page end of the joined line. Otherwise both stay as they are and the result is 0.
+// Each entry is its line's own, as EntryOf gives it.
+platform::Pos MergeInto(std::string& pending, const Entry& pending_entry, std::string_view next,
+                        const Entry& next_entry);
+
+}  // namespace merge
+
+#endif  // MERGE_ENTRY_H_

@@ -1,0 +1,42 @@
+#include "platform/base_name.h"
+
+#include <string>
+
+#include "platform/text.h"
+
+namespace platform {
+
+bool BaseNameAccepted(Context& context, std::string_view pattern, RefusalSteps steps) {
+  if (context.arguments.empty()) {
+    std::string message = "I need the name of a ";
+    message.append(pattern).append(" file, without extension");
+    context.screen.Print(message, true);
+    context.run.RefuseArgument();
+    context.run.Step(steps.empty);
+    return false;
+  }
+  if (Find(context.arguments, "*") != 0) {
+    context.screen.Print("I can't do more than one thing at once!", true);
+    context.run.RefuseArgument();
+    context.run.Step(steps.wildcard);
+    return false;
+  }
+  return true;
+}
+
+bool OpenRun(Context& context, const Opening& opening) {
+  context.screen.Color(15, 1, 1);
+  context.run.Step(opening.colours_step);
+  context.screen.Print(opening.banner, false);
+  context.run.Step(opening.banner_step);
+  if (!BaseNameAccepted(context, opening.pattern, opening.refusal)) return false;
+  // The names: the base name with each extension, used as it is.
+  const std::string input = context.arguments + std::string(opening.input.extension);
+  const std::string output = context.arguments + std::string(opening.output.extension);
+  context.run.Step(opening.input.step, context.files.OpenForReading(opening.input.number, input));
+  context.run.Step(opening.output.step,
+                   context.files.OpenForWriting(opening.output.number, output));
+  return true;
+}
+
+}  // namespace platform
