@@ -10,6 +10,7 @@
 #include "platform/runner.h"
 #include "platform/screen.h"
 #include "platform/signals.h"
+#include "support/screen_double.h"
 
 namespace platform {
 namespace {
@@ -92,11 +93,8 @@ TEST(ErrorReportTest, EachAnswerTakesOnlyItsOwnLine) {
 }
 
 TEST(ErrorReportTest, OnTheScreensTerminalTheReportStartsOnARowOfItsOwn) {
-  class Discard : public ScreenOutput {
-   public:
-    void Write(std::string_view) override {}
-  } discard;
-  Screen screen(discard, true);
+  testing_support::CapturedOutput unread;
+  Screen screen(unread, true);
   int out[2];
   ASSERT_EQ(pipe(out), 0);
   ConsoleErrorReport report(-1, out[1], &screen);
@@ -128,13 +126,8 @@ class AlwaysYes : public ErrorReport {
   std::pair<int, int> last{0, 0};
 };
 
-class Discard : public ScreenOutput {
- public:
-  void Write(std::string_view) override {}
-};
-
 TEST(RunnerTest, ReportsErrorsAndEndsOnNoOrStop) {
-  Discard out;
+  testing_support::CapturedOutput out;
   Screen screen(out, false);
   AlwaysYes yes;
   Runner run(yes, screen);

@@ -11,11 +11,13 @@
 #include "platform/text_file.h"
 #include "support/bytes.h"
 #include "support/process.h"
+#include "support/without_root.h"
 
 namespace platform {
 namespace {
 
 using testing_support::ReadFile;
+using testing_support::RunWithoutRoot;
 using testing_support::SameBytes;
 using testing_support::TempDir;
 using testing_support::WriteFile;
@@ -74,18 +76,6 @@ TEST(PosixFileTest, FullDiskIsAnAccessError) {
   EXPECT_EQ(files.WriteText(2, "x"), ErrorCode::kAccessError);
 }
 
-// Runs `body` in a child process that has given up root's override; its result is the exit code.
-int WithoutPrivilege(int (*body)(const std::string&), const std::string& path) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(200);
-    _exit(body(path));
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 201;
-}
-
 TEST(PosixFileTest, ReadOnlyFilesAreDeniedWithoutPrivilege) {
   TempDir dir;
   dir.OpenToAll();
@@ -93,13 +83,12 @@ TEST(PosixFileTest, ReadOnlyFilesAreDeniedWithoutPrivilege) {
   WriteFile(dir.File("secret.wk2"), "x");
   chmod(dir.File("locked.wk3").c_str(), 0444);
   chmod(dir.File("secret.wk2").c_str(), 0000);
-  int write = WithoutPrivilege([](const std::string& p) { return Number(OpenWrite(p)); },
-                               dir.File("locked.wk3"));
-  if (write == 200) GTEST_SKIP() << "the privilege could not be dropped";
+  const std::string locked = dir.File("locked.wk3"), secret = dir.File("secret.wk2");
+  int write = RunWithoutRoot([&] { return Number(OpenWrite(locked)); });
+  if (write == testing_support::kNoPrivilegeDrop) GTEST_SKIP() << "root's privilege stays";
   EXPECT_EQ(write, 70);
   EXPECT_EQ(ReadFile(dir.File("locked.wk3")), "before");
-  int read = WithoutPrivilege([](const std::string& p) { return Number(OpenRead(p)); },
-                              dir.File("secret.wk2"));
+  int read = RunWithoutRoot([&] { return Number(OpenRead(secret)); });
   EXPECT_EQ(read, 70);
 }
 

@@ -4,18 +4,12 @@
 
 #include <string>
 
+#include "support/screen_double.h"
+
 namespace platform {
 namespace {
 
-class Captured : public ScreenOutput {
- public:
-  void Write(std::string_view bytes) override {
-    text.append(bytes);
-    ++writes;
-  }
-  std::string text;
-  int writes = 0;
-};
+using Captured = testing_support::CapturedOutput;
 
 TEST(ScreenTest, BannerMessageAndMarksShareTheFirstRow) {
   Captured out;

@@ -1,8 +1,7 @@
 #include "support/in_process.h"
 
-#include "platform/runner.h"
 #include "platform/screen.h"
-#include "platform/text_file.h"
+#include "platform/startup.h"
 #include "support/screen_double.h"
 
 namespace testing_support {
@@ -21,17 +20,8 @@ InProcessResult RunInProcess(platform::Program program, const std::string& argum
   CapturedOutput output;
   platform::Screen screen(output, false);
   ScriptedReport report(std::move(answers));
-  platform::Runner run(report, screen);
-  {
-    platform::TextFiles files(system);
-    platform::Context context{arguments, screen, files, run};
-    try {
-      program(context);
-    } catch (const platform::RunEnds&) {
-    }
-  }
-  screen.Finish();
-  return {output.text, report.asked(), run.status()};
+  platform::ExitStatus status = platform::RunWith(program, arguments, screen, report, system);
+  return {output.text, report.asked(), status};
 }
 
 WholeRun RunOnBook(platform::Program program, const std::string& output, FakeFileSystem& system,

@@ -24,15 +24,15 @@ struct ResourceLimit {
 };
 
 struct ProcessOptions {
-  std::string input;                // standard input; closed after it is written
-  bool no_input = false;            // standard input closed from the start
-  std::string folder;               // working folder; empty for the test's own
-  bool without_root = false;        // run with root's privilege dropped (see without_root.h)
-  std::string input_file;           // standard input read from this file, such as /dev/zero
-  bool no_output = false;           // standard output closed from the start
-  bool no_error = false;            // standard error closed from the start
-  bool error_to_output = false;     // standard error on the pipe of standard output (2>&1)
-  bool on_terminal = false;         // standard output and error on one new pty; its bytes in `out`
+  std::string input;             // standard input; closed after it is written
+  bool no_input = false;         // standard input closed from the start
+  std::string folder;            // working folder; empty for the test's own
+  bool without_root = false;     // run with root's privilege dropped (see without_root.h)
+  std::string input_file;        // standard input read from this file, such as /dev/zero
+  bool no_output = false;        // standard output closed from the start
+  bool no_error = false;         // standard error closed from the start
+  bool error_to_output = false;  // standard error on the pipe of standard output (2>&1)
+  bool on_terminal = false;      // standard output and error on one new pty; its bytes in `out`
   std::vector<ResourceLimit> limits;      // set in the child before it runs the program
   std::chrono::milliseconds patience{0};  // how long the run may take; 0 for no limit
 };
