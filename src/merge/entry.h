@@ -18,6 +18,14 @@ namespace merge {
 inline bool SameText(std::string_view a, std::string_view b) {
   size_t left = a.size();
   if (left != b.size()) return false;
+  if (left >= 4 && left < 8) {  // keys and closings: two words that cover them from both ends
+    std::uint32_t head_a, head_b, tail_a, tail_b;
+    std::memcpy(&head_a, a.data(), 4);
+    std::memcpy(&head_b, b.data(), 4);
+    std::memcpy(&tail_a, a.data() + left - 4, 4);
+    std::memcpy(&tail_b, b.data() + left - 4, 4);
+    return head_a == head_b && tail_a == tail_b;
+  }
   for (; left >= 8; left -= 8) {
     std::uint64_t word_a, word_b;
     std::memcpy(&word_a, a.data() + left - 8, 8);

@@ -67,8 +67,17 @@ Marks FindMarks(std::string_view line) {
     if (Look(line, at, marks, par_without_filler)) return marks;
     ++at;
   }
-  for (; at < line.size(); ++at) {
-    if (line[at] == '\\' && Look(line, at, marks, par_without_filler)) return marks;
+  if (at < line.size() && line.size() >= scan::kWidth) {
+    // The last block ends at the line's end; its lanes ahead of `at` were looked at already.
+    const size_t base = line.size() - scan::kWidth;
+    scan::Mask hits = scan::Load(line.data() + base) == backslash;
+    for (int lane; (lane = scan::FirstLane(hits)) < scan::kWidth; hits[lane] = 0) {
+      if (base + lane >= at && Look(line, base + lane, marks, par_without_filler)) return marks;
+    }
+  } else {
+    for (; at < line.size(); ++at) {
+      if (line[at] == '\\' && Look(line, at, marks, par_without_filler)) return marks;
+    }
   }
   if (marks.filler == 0) marks.par = par_without_filler;
   return marks;
