@@ -96,7 +96,7 @@ void CopyByWords(char* to, const char* from, size_t size) {
 }
 
 // `size` is 4 or more: the body ends with its "\par".
-void CopyBody(char* to, const char* from, size_t size) {
+inline void CopyBody(char* to, const char* from, size_t size) {
   if (size > 64) {
     std::memcpy(to, from, size);
   } else if (size >= 32) {

@@ -21,7 +21,7 @@ inline bool Stops(char c) { return c == kCr || c == kLf || c == kEndOfFile; }
 
 // First byte in [p, end) that ends a line or the file, or `end`. The stops are the only bytes up
 // to 26 that text holds often, so one compare finds the candidates and a byte test sorts them.
-const char* FindStop(const char* p, const char* end) {
+inline const char* FindStop(const char* p, const char* end) {
   static_assert(kCr <= kEndOfFile && kLf <= kEndOfFile);
   const scan::Lanes top = scan::Splat(kEndOfFile);
   for (; end - p >= scan::kWidth; p += scan::kWidth) {
