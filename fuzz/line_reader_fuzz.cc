@@ -1,9 +1,10 @@
-// The line reader over arbitrary bytes: the lines it gives, its end-of-file test and its reads
-// past the end, with reads cut into small blocks and interrupted, against the plain rules. The
-// first byte of the input sets the fault plan; the rest is the file.
+// The line reader over arbitrary bytes: the lines it gives, copied and viewed, its end-of-file test
+// and its reads past the end, with reads cut into small blocks and interrupted, against the plain
+// rules. The first byte of the input sets the fault plan; the rest is the file.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "fuzz/line_rules.h"
 #include "platform/text_file.h"
@@ -31,7 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzz::Require(files.AtEnd(1, at_end) == ErrorCode::kNone, "end-of-file test failed");
       fuzz::Require(at_end == (i == expected.size()), "end-of-file test wrong");
     }
-    ErrorCode error = files.ReadLine(1, line);
+    // Every other line is viewed, so that both reads meet every edge of a block.
+    ErrorCode error;
+    if (i % 2 == 1) {
+      std::string_view viewed = "before";
+      error = files.ReadLineView(1, viewed);
+      line = viewed;
+    } else {
+      error = files.ReadLine(1, line);
+    }
     if (i == expected.size()) {
       fuzz::Require(error == ErrorCode::kPastEnd && line.empty(), "read past the end not 62");
       break;

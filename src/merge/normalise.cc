@@ -1,6 +1,7 @@
 #include "merge/normalise.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string_view>
 
@@ -30,7 +31,7 @@ bool At(std::string_view line, size_t at, std::string_view word) {
 
 // Looks at the control word that the backslash at `at` begins; true once all marks are known. A
 // "\par" ahead of the first "\leaderfill" counts only when the line holds none.
-bool Look(std::string_view line, size_t at, Marks& marks, Pos& par_without_filler) {
+inline bool Look(std::string_view line, size_t at, Marks& marks, Pos& par_without_filler) {
   const Pos column = static_cast<Pos>(at) + 1;
   if (at + 1 >= line.size()) return false;
   switch (line[at + 1]) {
@@ -52,74 +53,77 @@ bool Look(std::string_view line, size_t at, Marks& marks, Pos& par_without_fille
   return false;
 }
 
-// One pass over the backslashes of `line`, sixteen bytes at a time: each one found starts the
-// next block, as lines hold few of them.
+// One pass over the backslashes of `line`, sixteen bytes at a time: the backslashes of a block
+// are bits of one mask, taken lowest first.
 Marks FindMarks(std::string_view line) {
   Marks marks;
   Pos par_without_filler = 0;
   namespace scan = platform::scan;
   const scan::Lanes backslash = scan::Splat('\\');
-  size_t at = 0;
-  while (at + scan::kWidth <= line.size()) {
-    const int lane = scan::FirstLane(scan::Load(line.data() + at) == backslash);
-    at += lane;
-    if (lane == scan::kWidth) continue;
-    if (Look(line, at, marks, par_without_filler)) return marks;
-    ++at;
+  const size_t size = line.size();
+  size_t base = 0;
+  for (; base + scan::kWidth <= size; base += scan::kWidth) {
+    for (unsigned bits = scan::Bits(scan::Load(line.data() + base) == backslash); bits != 0;
+         bits &= bits - 1) {
+      if (Look(line, base + std::countr_zero(bits), marks, par_without_filler)) return marks;
+    }
   }
-  if (at < line.size() && line.size() >= scan::kWidth) {
-    // The last block ends at the line's end; its lanes ahead of `at` were looked at already.
-    const size_t base = line.size() - scan::kWidth;
-    scan::Mask hits = scan::Load(line.data() + base) == backslash;
-    for (int lane; (lane = scan::FirstLane(hits)) < scan::kWidth; hits[lane] = 0) {
-      if (base + lane >= at && Look(line, base + lane, marks, par_without_filler)) return marks;
+  if (base < size && size >= scan::kWidth) {
+    // The last block ends at the line's end; its lanes ahead of `base` were looked at already.
+    const size_t last = size - scan::kWidth;
+    unsigned bits = scan::Bits(scan::Load(line.data() + last) == backslash);
+    for (bits &= ~0u << (base - last); bits != 0; bits &= bits - 1) {
+      if (Look(line, last + std::countr_zero(bits), marks, par_without_filler)) return marks;
     }
   } else {
-    for (; at < line.size(); ++at) {
-      if (line[at] == '\\' && Look(line, at, marks, par_without_filler)) return marks;
+    for (; base < size; ++base) {
+      if (line[base] == '\\' && Look(line, base, marks, par_without_filler)) return marks;
     }
   }
   if (marks.filler == 0) marks.par = par_without_filler;
   return marks;
 }
 
-// Moves the `size` bytes at `bytes` one place on, over the byte behind them. The body of an index
-// line is short: two words that cover it from both ends move it without a library call.
+// Copies the `size` bytes at `from` to `to`. The body of an index line is short: two words that
+// cover it from both ends copy it without a library call.
 template <size_t kWord>
-void ShiftByWords(char* bytes, size_t size) {
+void CopyByWords(char* to, const char* from, size_t size) {
   char head[kWord], tail[kWord];
-  std::memcpy(head, bytes, kWord);
-  std::memcpy(tail, bytes + size - kWord, kWord);
-  std::memcpy(bytes + 1, head, kWord);
-  std::memcpy(bytes + 1 + size - kWord, tail, kWord);
+  std::memcpy(head, from, kWord);
+  std::memcpy(tail, from + size - kWord, kWord);
+  std::memcpy(to, head, kWord);
+  std::memcpy(to + size - kWord, tail, kWord);
 }
 
 // `size` is 4 or more: the body ends with its "\par".
-void ShiftOn(char* bytes, size_t size) {
+inline void CopyBody(char* to, const char* from, size_t size) {
   if (size > 64) {
-    std::memmove(bytes + 1, bytes, size);
+    std::memcpy(to, from, size);
   } else if (size >= 32) {
-    ShiftByWords<32>(bytes, size);
+    CopyByWords<32>(to, from, size);
   } else if (size >= 16) {
-    ShiftByWords<16>(bytes, size);
+    CopyByWords<16>(to, from, size);
   } else if (size >= 8) {
-    ShiftByWords<8>(bytes, size);
+    CopyByWords<8>(to, from, size);
   } else {
-    ShiftByWords<4>(bytes, size);
+    CopyByWords<4>(to, from, size);
   }
 }
 
-// The move itself, given the closing "\par": false when there is no tail to move.
-bool Move(std::string& line, Pos par) {
+// The move itself, given the closing "\par": false when there is no tail to move, and `line`
+// is left as it was.
+inline bool MoveInto(std::string_view raw, Pos par, std::string& line) {
   if (par == 0) return false;
   const size_t par_end = static_cast<size_t>(par + kParEndOffset);
-  if (line.size() <= par_end) return false;
+  if (raw.size() <= par_end) return false;
   // The prefix stays in place, the body shifts one column on for the moved character and what
-  // followed the "\par" goes.
-  const char moved = line.back();
-  ShiftOn(line.data() + kPrefixLength, par_end - kPrefixLength);
-  line[kPrefixLength] = moved;
+  // followed the "\par" goes. The "\par" stands from column 8 on, so the raw line holds the
+  // prefix and the column behind it.
   line.resize(par_end + 1);
+  char* to = line.data();
+  std::memcpy(to, raw.data(), kEntryColumn);
+  to[kPrefixLength] = raw.back();
+  CopyBody(to + kEntryColumn, raw.data() + kPrefixLength, par_end - kPrefixLength);
   return true;
 }
 
@@ -178,7 +182,8 @@ Marks MarksAfterMove(std::string_view line, const Marks& before) {
 
 void MoveTail(std::string& line) {
   Pos filler = Find(line, kLeaderfill);
-  Move(line, Find(line, kPar, std::max<Pos>(kEntryColumn, filler)));
+  const std::string raw = line;
+  MoveInto(raw, Find(raw, kPar, std::max<Pos>(kEntryColumn, filler)), line);
 }
 
 void CutA(std::string& line) {
@@ -187,8 +192,17 @@ void CutA(std::string& line) {
 }
 
 Pos Normalise(std::string& line) {
-  Marks marks = FindMarks(line);
-  if (Move(line, marks.par)) marks = MarksAfterMove(line, marks);
+  const std::string raw = line;
+  return NormaliseInto(raw, line);
+}
+
+Pos NormaliseInto(std::string_view raw, std::string& line) {
+  Marks marks = FindMarks(raw);
+  if (MoveInto(raw, marks.par, line)) {
+    marks = MarksAfterMove(line, marks);
+  } else {
+    line.assign(raw);
+  }
   return Cut(line, marks.cut, marks.filler);
 }
 

@@ -5,6 +5,7 @@
 #define MERGE_NORMALISE_H_
 
 #include <string>
+#include <string_view>
 
 #include "platform/text.h"
 
@@ -21,6 +22,9 @@ void CutA(std::string& line);
 // MoveTail and then CutA, with one scan of the line for the control words. Gives the position of
 // the first "\leaderfill" of the normalised line, 0 for none.
 platform::Pos Normalise(std::string& line);
+
+// Normalise of `raw`, written to `line`: the copy and the move in one. `raw` must not view `line`.
+platform::Pos NormaliseInto(std::string_view raw, std::string& line);
 
 }  // namespace merge
 

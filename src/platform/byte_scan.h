@@ -26,6 +26,17 @@ inline Lanes Load(const char* p) {
 
 inline Lanes Splat(char c) { return Lanes{} + static_cast<unsigned char>(c); }
 
+// One bit for each lane of `mask`, lane 0 the lowest: set where the lane holds.
+inline unsigned Bits(Mask mask) {
+#if defined(__SSE2__)
+  return static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(mask)));
+#else
+  unsigned bits = 0;
+  for (int lane = 0; lane < kWidth; ++lane) bits |= (mask[lane] != 0 ? 1u : 0u) << lane;
+  return bits;
+#endif
+}
+
 // The first lane of `mask` that holds, or kWidth when none does.
 inline int FirstLane(Mask mask) {
 #if defined(__SSE2__)

@@ -1,5 +1,6 @@
 #include "platform/text_file.h"
 
+#include <bit>
 #include <cerrno>
 #include <utility>
 
@@ -18,13 +19,16 @@ constexpr size_t kBlock = 1 << 17;
 
 inline bool Stops(char c) { return c == kCr || c == kLf || c == kEndOfFile; }
 
-// First byte in [p, end) that ends a line or the file, or `end`.
-const char* FindStop(const char* p, const char* end) {
-  const scan::Lanes cr = scan::Splat(kCr), lf = scan::Splat(kLf), eof = scan::Splat(kEndOfFile);
+// First byte in [p, end) that ends a line or the file, or `end`. The stops are the only bytes up
+// to 26 that text holds often, so one compare finds the candidates and a byte test sorts them.
+inline const char* FindStop(const char* p, const char* end) {
+  static_assert(kCr <= kEndOfFile && kLf <= kEndOfFile);
+  const scan::Lanes top = scan::Splat(kEndOfFile);
   for (; end - p >= scan::kWidth; p += scan::kWidth) {
-    scan::Lanes lanes = scan::Load(p);
-    int lane = scan::FirstLane((lanes == cr) | (lanes == lf) | (lanes == eof));
-    if (lane < scan::kWidth) return p + lane;
+    for (unsigned low = scan::Bits(scan::Load(p) <= top); low != 0; low &= low - 1) {
+      const int lane = std::countr_zero(low);
+      if (Stops(p[lane])) return p + lane;
+    }
   }
   while (p < end && !Stops(*p)) ++p;
   return p;
@@ -93,6 +97,26 @@ class TextFiles::Reader {
     return ErrorCode::kNone;
   }
 
+  ErrorCode ReadLineView(std::string_view& line) {
+    // A line that ends inside the block, with a byte behind its end there too, is viewed where it
+    // stands: the look-ahead for a pair reads nothing, so the block stays as it is.
+    if (!ended_ && position_ < length_) {
+      const char* begin = buffer_.data() + position_;
+      const char* end = buffer_.data() + length_;
+      const char* stop = FindStop(begin, end);
+      if (end - stop > 1 && *stop != kEndOfFile) {
+        line = std::string_view(begin, stop - begin);
+        position_ += stop - begin + 1;
+        char pair = *stop == kCr ? kLf : kCr;
+        if (Fill() && buffer_[position_] == pair) ++position_;
+        return ErrorCode::kNone;
+      }
+    }
+    ErrorCode error = ReadLine(viewed_);
+    line = error == ErrorCode::kNone ? std::string_view(viewed_) : std::string_view();
+    return error;
+  }
+
  private:
   // Makes a byte available at position_; false at the end of the input or on a failed read
   // (error_ then holds its errno). A byte 26 is the end: nothing behind it is ever read.
@@ -123,6 +147,7 @@ class TextFiles::Reader {
   bool ended_ = false;
   int error_ = 0;
   std::string scratch_;
+  std::string viewed_;  // what ReadLineView gives when the line is not whole in the block
 };
 
 class TextFiles::Writer {
@@ -213,6 +238,13 @@ ErrorCode TextFiles::ReadLine(int number, std::string& target) {
   Slot* slot = Find(number);
   if (slot == nullptr || !slot->reader) return ErrorCode::kBadFileNumber;
   return slot->reader->ReadLine(target);
+}
+
+ErrorCode TextFiles::ReadLineView(int number, std::string_view& line) {
+  line = {};
+  Slot* slot = Find(number);
+  if (slot == nullptr || !slot->reader) return ErrorCode::kBadFileNumber;
+  return slot->reader->ReadLineView(line);
 }
 
 ErrorCode TextFiles::WriteLine(int number, std::string_view text) {

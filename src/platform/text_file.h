@@ -38,6 +38,9 @@ class TextFiles {
   // bytes of the line read before the failure are lost. A stop pending between two blocks of
   // one line fails the read.
   ErrorCode ReadLine(int number, std::string& target);
+  // ReadLine without the copy: `line` views the next line until the next call for `number`.
+  // Past the end: kPastEnd and `line` empty; after any other error `line` is empty too.
+  ErrorCode ReadLineView(int number, std::string_view& line);
   // Writes `text` and then CR LF. When any part fails, a regular file is cut back to where the
   // line began (the texts of WriteText since the last line end included), so it holds whole lines
   // only; a pipe or device keeps what it was sent.

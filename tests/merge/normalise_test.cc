@@ -1,4 +1,5 @@
-// MoveTail and CutA, alone and in their order, and Normalise, which does both in one scan.
+// MoveTail and CutA, alone and in their order, and Normalise, which does both in one scan, in
+// place or into another line.
 #include "merge/normalise.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,7 @@ TEST(NormaliseTest, OneScanGivesWhatBothHalvesGive) {
                                 "\\",           "A",         "l",    "p",     ".",    " ", "x",
                                 "1234567",      "eaderfill", "\xE9", "}"};
   std::mt19937 random(11);
+  std::string into = "left from an earlier line";  // each round writes over the last one's line
   for (int round = 0; round < 200000; ++round) {
     std::string line;
     for (int count = static_cast<int>(random() % 12); count > 0; --count) {
@@ -127,6 +129,8 @@ TEST(NormaliseTest, OneScanGivesWhatBothHalvesGive) {
     platform::Pos filler = Normalise(once);
     ASSERT_TRUE(SameBytes(both, once)) << line;
     ASSERT_EQ(filler, platform::Find(both, "\\leaderfill")) << line;
+    ASSERT_EQ(NormaliseInto(line, into), filler) << line;
+    ASSERT_TRUE(SameBytes(both, into)) << line;
   }
 }
 

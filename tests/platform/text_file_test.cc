@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/signals.h"
@@ -17,21 +18,36 @@ using testing_support::Escaped;
 using testing_support::FakeFileSystem;
 using testing_support::SameBytes;
 
+enum class Read { kCopy, kView };
+
 // Reads the whole file the way the programs' loops do: the end test before every read.
-std::vector<std::string> ReadAll(FakeFileSystem& system, const std::string& bytes) {
+std::vector<std::string> ReadAll(FakeFileSystem& system, const std::string& bytes,
+                                 Read read = Read::kCopy) {
   system.files["in"] = bytes;
   TextFiles files(system);
   EXPECT_EQ(files.OpenForReading(1, "in"), ErrorCode::kNone);
   std::vector<std::string> lines;
   bool at_end = false;
   while (files.AtEnd(1, at_end) == ErrorCode::kNone && !at_end) {
-    std::string line;
-    EXPECT_EQ(files.ReadLine(1, line), ErrorCode::kNone);
-    lines.push_back(line);
+    if (read == Read::kView) {
+      std::string_view line = "before";
+      EXPECT_EQ(files.ReadLineView(1, line), ErrorCode::kNone);
+      lines.emplace_back(line);
+    } else {
+      std::string line;
+      EXPECT_EQ(files.ReadLine(1, line), ErrorCode::kNone);
+      lines.push_back(line);
+    }
   }
-  std::string after = "kept";
-  EXPECT_EQ(files.ReadLine(1, after), ErrorCode::kPastEnd);
-  EXPECT_EQ(after, "");
+  if (read == Read::kView) {
+    std::string_view after = "kept";
+    EXPECT_EQ(files.ReadLineView(1, after), ErrorCode::kPastEnd);
+    EXPECT_EQ(after, "");
+  } else {
+    std::string after = "kept";
+    EXPECT_EQ(files.ReadLine(1, after), ErrorCode::kPastEnd);
+    EXPECT_EQ(after, "");
+  }
   return lines;
 }
 
@@ -67,12 +83,17 @@ TEST(TextFileTest, SplitsLinesByEveryLineEndAndStopsAtByte26) {
       {"last", {"last"}},
       {std::string("a\0b\t\xe9\xff", 6) + "\r\n", {std::string("a\0b\t\xe9\xff", 6)}},
   };
-  for (size_t block : {size_t{0}, size_t{1}, size_t{2}, size_t{3}}) {
-    for (const auto& c : cases) {
-      FakeFileSystem system;
-      system.read_block = block;
-      EXPECT_EQ(ReadAll(system, c.bytes), c.lines)
-          << "input \"" << Escaped(c.bytes) << "\", blocks of " << block;
+  // Small blocks put line ends, and the second byte of a pair, on the edge of a block, where a
+  // viewed line must not be overwritten by the look-ahead.
+  for (Read read : {Read::kCopy, Read::kView}) {
+    for (size_t block : {size_t{0}, size_t{1}, size_t{2}, size_t{3}}) {
+      for (const auto& c : cases) {
+        FakeFileSystem system;
+        system.read_block = block;
+        EXPECT_EQ(ReadAll(system, c.bytes, read), c.lines)
+            << "input \"" << Escaped(c.bytes) << "\", blocks of " << block
+            << (read == Read::kView ? ", viewed" : "");
+      }
     }
   }
 }
@@ -80,8 +101,41 @@ TEST(TextFileTest, SplitsLinesByEveryLineEndAndStopsAtByte26) {
 TEST(TextFileTest, LongLinesCrossBlocksWhole) {
   std::string line(300000, 'x');
   line[123456] = '\xe9';
+  for (Read read : {Read::kCopy, Read::kView}) {
+    FakeFileSystem system;
+    EXPECT_EQ(ReadAll(system, line + "\r\n" + line + "\n\rshort\r", read),
+              (std::vector<std::string>{line, line, "short"}));
+  }
+}
+
+// Lines that end near the edge of the reader's own block, copied and viewed in turn, so that a
+// view follows a copy across the edge and the other way round.
+TEST(TextFileTest, ViewsAndCopiesTakeTurnsAcrossBlocks) {
+  std::string bytes;
+  std::vector<std::string> expected;
+  for (int i = 0; bytes.size() < 3 * (1 << 17); ++i) {
+    expected.push_back(
+        std::string(static_cast<size_t>(i % 97 + 1), static_cast<char>('a' + i % 26)));
+    bytes += expected.back() + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+  }
   FakeFileSystem system;
-  EXPECT_EQ(ReadAll(system, line + "\r\n" + line), (std::vector<std::string>{line, line}));
+  system.files["in"] = bytes;
+  TextFiles files(system);
+  ASSERT_EQ(files.OpenForReading(1, "in"), ErrorCode::kNone);
+  for (size_t i = 0; i < expected.size(); ++i) {
+    if (i % 2 == 0) {
+      std::string_view line;
+      ASSERT_EQ(files.ReadLineView(1, line), ErrorCode::kNone) << i;
+      ASSERT_EQ(line, expected[i]) << i;
+    } else {
+      std::string line;
+      ASSERT_EQ(files.ReadLine(1, line), ErrorCode::kNone) << i;
+      ASSERT_EQ(line, expected[i]) << i;
+    }
+  }
+  std::string_view after = "kept";
+  EXPECT_EQ(files.ReadLineView(1, after), ErrorCode::kPastEnd);
+  EXPECT_EQ(after, "");
 }
 
 TEST(TextFileTest, EndTestIsTrueWhenOnlyByte26FollowsTheLastLineEnd) {
@@ -116,6 +170,23 @@ TEST(TextFileTest, FailedReadKeepsTheTargetAndLosesThePartRead) {
     EXPECT_EQ(files.ReadLine(1, line), ErrorCode::kNone);
     EXPECT_EQ(line, "ond line") << "the read goes on where the failed one stopped";
   }
+}
+
+TEST(TextFileTest, FailedViewedReadGivesNoLine) {
+  FakeFileSystem system;
+  system.files["in"] = "first\r\nsecond line\r\nthird\r\n";
+  system.read_block = 10;
+  system.fail_read_at = 2;
+  system.read_error = EIO;
+  TextFiles files(system);
+  ASSERT_EQ(files.OpenForReading(1, "in"), ErrorCode::kNone);
+  std::string_view line;
+  ASSERT_EQ(files.ReadLineView(1, line), ErrorCode::kNone);
+  EXPECT_EQ(line, "first");
+  EXPECT_EQ(files.ReadLineView(1, line), ErrorCode::kAccessError);
+  EXPECT_EQ(line, "");
+  EXPECT_EQ(files.ReadLineView(1, line), ErrorCode::kNone);
+  EXPECT_EQ(line, "ond line");
 }
 
 TEST(TextFileTest, InterruptedCallsAreRetried) {
@@ -295,6 +366,20 @@ TEST(TextFileTest, AStopGivesUpAnInterruptedCallAndEndsAnEndlessLine) {
   EXPECT_TRUE(SameBytes("kept\r\n", system.files["out"]));
 }
 
+TEST(TextFileTest, AStopBetweenTwoBlocksOfOneLineFailsAViewedRead) {
+  FakeFileSystem system;
+  system.files["in"] = "ab\r\nabcdefghij\r\n";
+  system.read_block = 4;
+  TextFiles files(system);
+  ASSERT_EQ(files.OpenForReading(1, "in"), ErrorCode::kNone);
+  std::string_view line;
+  ASSERT_EQ(files.ReadLineView(1, line), ErrorCode::kNone);
+  EXPECT_EQ(line, "ab");
+  PendingStop stop(SIGINT);
+  EXPECT_NE(files.ReadLineView(1, line), ErrorCode::kNone);
+  EXPECT_EQ(line, "");
+}
+
 TEST(TextFileTest, AFileThatFailedToOpenStaysClosed) {
   FakeFileSystem system;
   TextFiles files(system);
@@ -308,6 +393,9 @@ TEST(TextFileTest, AFileThatFailedToOpenStaysClosed) {
   EXPECT_FALSE(at_end) << "a closed file counts as not at its end";
   EXPECT_EQ(files.ReadLine(1, line), ErrorCode::kBadFileNumber);
   EXPECT_EQ(line, "kept");
+  std::string_view viewed = "kept";
+  EXPECT_EQ(files.ReadLineView(1, viewed), ErrorCode::kBadFileNumber);
+  EXPECT_EQ(viewed, "");
   EXPECT_EQ(files.WriteLine(2, "x"), ErrorCode::kBadFileNumber);
   EXPECT_EQ(files.WriteText(2, "x"), ErrorCode::kBadFileNumber);
   EXPECT_EQ(system.read_calls + system.write_calls, 0);
