@@ -22,11 +22,23 @@ namespace {
 // Standard output; a closed or broken one is ignored.
 class StandardOutput : public ScreenOutput {
  public:
+  explicit StandardOutput(bool terminal) : terminal_(terminal) {}
+
   void Write(std::string_view bytes) override {
-    if (!broken_) broken_ = WriteAll(STDOUT_FILENO, bytes) != 0;
+    if (broken_) return;
+    if (terminal_ && StopSignal() != 0) {
+      // A terminal left in the screen's colours would keep them for the shell, and only flow
+      // control holds its writes, where a full pipe holds them for good: one try.
+      broken_ = true;
+      ssize_t ignored = write(STDOUT_FILENO, bytes.data(), bytes.size());
+      (void)ignored;
+      return;
+    }
+    broken_ = WriteAll(STDOUT_FILENO, bytes) != 0;
   }
 
  private:
+  bool terminal_;
   bool broken_ = false;
 };
 
@@ -155,8 +167,9 @@ int Main(int argc, const char* const* argv, Program program, const Opening& open
       return kExitArgumentRefused;
     }
     if (!ShutOutWorkFiles(arguments, opening)) return kExitErrorReported;
-    StandardOutput output;
-    Screen screen(output, isatty(STDOUT_FILENO) == 1);
+    const bool terminal = isatty(STDOUT_FILENO) == 1;
+    StandardOutput output(terminal);
+    Screen screen(output, terminal);
     const bool shared_terminal = screen.terminal() && isatty(STDERR_FILENO) == 1;
     ConsoleErrorReport report(STDIN_FILENO, STDERR_FILENO, shared_terminal ? &screen : nullptr);
     PosixFileSystem system;

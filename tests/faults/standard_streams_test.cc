@@ -2,6 +2,7 @@
 // work file never writes into it, one that cannot be read answers No, and screen and report that
 // share one pipe or one terminal stand in the order the run made them.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <string>
 
@@ -18,6 +19,7 @@ using testing_support::kPatience;
 using testing_support::ProcessOptions;
 using testing_support::ReadFile;
 using testing_support::ReportText;
+using testing_support::RunningProgram;
 using testing_support::RunProgram;
 using testing_support::SameBytes;
 using testing_support::TempDir;
@@ -162,6 +164,22 @@ TEST(UnreadableInputTest, AStandardInputOpenOnlyForWritingAnswersNo) {
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.err, ReportText(53, program.open_input, "File not found") + "\n");
   }
+}
+
+TEST(SharedScreenTest, AStopAtTheQuestionStillResetsTheTerminalsColours) {
+  TempDir dir;
+  ProcessOptions options;
+  options.on_terminal = true;
+  RunningProgram run(kPlexmer.path, {dir.File("b")}, options);
+  ASSERT_TRUE(run.WaitUntil([&] {
+    return run.out().find("Continue? (y/n) ") != std::string::npos;
+  })) << Escaped(run.out());
+  ASSERT_TRUE(run.WaitUntilBlocked());
+  kill(run.pid(), SIGINT);
+  auto result = run.Wait();
+  EXPECT_EQ(result.exit_code, 128 + SIGINT);
+  EXPECT_NE(result.out.find("\x1b[0m", result.out.find("Continue? (y/n) ")), std::string::npos)
+      << Escaped(result.out);
 }
 
 }  // namespace
