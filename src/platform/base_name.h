@@ -3,6 +3,7 @@
 #ifndef PLATFORM_BASE_NAME_H_
 #define PLATFORM_BASE_NAME_H_
 
+#include <string>
 #include <string_view>
 
 #include "platform/context.h"
@@ -36,6 +37,9 @@ struct Opening {
   WorkFile input;   // opened for reading
   WorkFile output;  // created, or cut to length 0, for writing
 };
+
+// The name of the work file with `file`'s extension: the base name and the extension, as they are.
+std::string WorkFileName(const std::string& arguments, const WorkFile& file);
 
 // The screen's colours (bright white on blue) and the banner, then BaseNameAccepted; on an accepted
 // base name both work files are opened, each step ending with its open's error, and the result is
