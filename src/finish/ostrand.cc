@@ -1,9 +1,9 @@
 #include "finish/ostrand.h"
 
 #include "finish/line_loop.h"
-#include "finish/literals.h"
 #include "finish/state.h"
-#include "platform/base_name.h"
+#include "platform/opening.h"
+#include "platform/work_file.h"
 
 namespace finish {
 
@@ -15,7 +15,7 @@ void MakeIndex(State& state, platform::Context& context) {
   state.symbols_due = true;
   state.numbers_due = true;
   LineLoop(state, context);
-  context.run.Step(96, context.files.WriteLine(kOutput, ""));
+  context.run.Step(96, context.files.WriteLine(platform::kOutput, ""));
 }
 
 }  // namespace

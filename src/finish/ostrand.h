@@ -2,9 +2,9 @@
 #ifndef FINISH_OSTRAND_H_
 #define FINISH_OSTRAND_H_
 
-#include "finish/literals.h"
-#include "platform/base_name.h"
 #include "platform/context.h"
+#include "platform/opening.h"
+#include "platform/work_file.h"
 
 namespace finish {
 
@@ -15,8 +15,8 @@ inline constexpr platform::Opening kOpening = {
     .colours_step = 5,
     .banner_step = 6,
     .refusal = {.empty = 12, .wildcard = 16},
-    .input = {.extension = ".wk3", .number = kInput, .step = 24},
-    .output = {.extension = ".fyx", .number = kOutput, .step = 25},
+    .input = {.extension = ".wk3", .number = platform::kInput, .step = 24},
+    .output = {.extension = ".fyx", .number = platform::kOutput, .step = 25},
 };
 
 // The whole run, from the banner to the closing empty line; the argument string is the base name.

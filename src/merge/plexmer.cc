@@ -4,7 +4,7 @@
 #include "merge/line_loop.h"
 #include "merge/literals.h"
 #include "merge/state.h"
-#include "platform/base_name.h"
+#include "platform/opening.h"
 
 namespace merge {
 

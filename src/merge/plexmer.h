@@ -3,7 +3,7 @@
 #define MERGE_PLEXMER_H_
 
 #include "merge/literals.h"
-#include "platform/base_name.h"
+#include "platform/opening.h"
 #include "platform/context.h"
 
 namespace merge {

@@ -42,15 +42,9 @@ class StandardOutput : public ScreenOutput {
   bool broken_ = false;
 };
 
-void CriticalError() {
-  static constexpr char kText[] = "Critical Error\n";
-  ssize_t ignored = write(STDERR_FILENO, kText, sizeof kText - 1);
-  (void)ignored;
-}
-
 // Where memory is too short even to throw, the run still ends with its message and status.
 [[noreturn]] void OnTerminate() {
-  CriticalError();
+  ShowCriticalError();
   _exit(kExitErrorReported);
 }
 
@@ -134,27 +128,6 @@ bool EnterExecutableFolder() {
   return chdir(folder.c_str()) == 0;
 }
 
-ExitStatus RunWith(Program program, const std::string& arguments, Screen& screen,
-                   ErrorReport& report, FileSystem& system) {
-  Runner run(report, screen);
-  ExitStatus status;
-  try {
-    TextFiles files(system);
-    Context context{arguments, screen, files, run};
-    try {
-      program(context);
-    } catch (const RunEnds&) {
-    }
-    status = run.status();
-  } catch (const std::bad_alloc&) {
-    screen.Flush();
-    CriticalError();
-    status = kExitErrorReported;
-  }
-  screen.Finish();
-  return status;
-}
-
 int Main(int argc, const char* const* argv, Program program, const Opening& opening) {
   std::set_terminate(OnTerminate);
   InstallStopHandlers();
@@ -175,7 +148,7 @@ int Main(int argc, const char* const* argv, Program program, const Opening& open
     PosixFileSystem system;
     status = RunWith(program, arguments, screen, report, system);
   } catch (const std::bad_alloc&) {
-    CriticalError();
+    ShowCriticalError();
     status = kExitErrorReported;
   }
   if (StopSignal() != 0) status = kExitSignalBase + StopSignal();

@@ -13,7 +13,7 @@ namespace {
 
 void Probe(platform::Context& context) {
   const std::string& what = context.arguments;
-  context.screen.Color(15, 1, 1);
+  context.screen.Color(platform::Screen::kBrightWhite, platform::Screen::kBlue);
   if (what == "folder") {
     char folder[PATH_MAX];
     context.screen.Print(getcwd(folder, sizeof folder) ? folder : "?", true);

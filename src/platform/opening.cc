@@ -1,4 +1,4 @@
-#include "platform/base_name.h"
+#include "platform/opening.h"
 
 #include <string>
 
@@ -29,7 +29,7 @@ std::string WorkFileName(const std::string& arguments, const WorkFile& file) {
 }
 
 bool OpenRun(Context& context, const Opening& opening) {
-  context.screen.Color(15, 1, 1);
+  context.screen.Color(Screen::kBrightWhite, Screen::kBlue);
   context.run.Step(opening.colours_step);
   context.screen.Print(opening.banner, false);
   context.run.Step(opening.banner_step);

@@ -1,7 +1,7 @@
 // The opening of a run, the same in both programs: the banner, the refusal of a base name that
 // names no single work file, and the two work files the base name names.
-#ifndef PLATFORM_BASE_NAME_H_
-#define PLATFORM_BASE_NAME_H_
+#ifndef PLATFORM_OPENING_H_
+#define PLATFORM_OPENING_H_
 
 #include <string>
 #include <string_view>
@@ -48,4 +48,4 @@ bool OpenRun(Context& context, const Opening& opening);
 
 }  // namespace platform
 
-#endif  // PLATFORM_BASE_NAME_H_
+#endif  // PLATFORM_OPENING_H_
