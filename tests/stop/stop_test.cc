@@ -17,7 +17,7 @@
 #include <string_view>
 #include <thread>
 
-#include "bench/work_file.h"
+#include "generator/work_file.h"
 #include "support/bytes.h"
 #include "support/process.h"
 
@@ -58,7 +58,7 @@ std::string UnstoppedOutput(const Program& program, const std::string& input) {
 
 std::string IndexFile() {
   std::ostringstream out;
-  bench::WriteIndexFile(7, kLines, out);
+  generator::WriteIndexFile(7, kLines, out);
   return out.str();
 }
 
