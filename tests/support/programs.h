@@ -20,24 +20,24 @@ struct Program {
   const char* result;   // what the program makes of it
 };
 
-inline constexpr Program kPlexmer = {.name = "Plexmer",
-                                     .path = PLEXMER_PATH,
-                                     .input = ".wk2",
-                                     .output = ".wk3",
-                                     .open_input = 27,
-                                     .open_output = 28,
-                                     .copy_line = 34,
-                                     .fixture = MERGE_FIXTURES "/worked.wk2",
-                                     .result = MERGE_FIXTURES "/worked.wk3"};
-inline constexpr Program kOstrand = {.name = "Ostrand",
-                                     .path = OSTRAND_PATH,
-                                     .input = ".wk3",
-                                     .output = ".fyx",
-                                     .open_input = 24,
-                                     .open_output = 25,
-                                     .copy_line = 91,
-                                     .fixture = FINISH_DATA "/worked.wk3",
-                                     .result = FINISH_DATA "/worked.fyx"};
+inline constexpr Program kPlexmer = {"Plexmer",
+                                     PLEXMER_PATH,
+                                     ".wk2",
+                                     ".wk3",
+                                     27,
+                                     28,
+                                     34,
+                                     MERGE_FIXTURES "/worked.wk2",
+                                     MERGE_FIXTURES "/worked.wk3"};
+inline constexpr Program kOstrand = {"Ostrand",
+                                     OSTRAND_PATH,
+                                     ".wk3",
+                                     ".fyx",
+                                     24,
+                                     25,
+                                     91,
+                                     FINISH_DATA "/worked.wk3",
+                                     FINISH_DATA "/worked.fyx"};
 
 inline void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
 
