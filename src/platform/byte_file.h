@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,8 @@ class FileSystem {
   // Opens the file for writing at its start, made when missing; what it holds stays until CutTo.
   // A call interrupted by a stop gives EINTR.
   virtual Opened OpenForWriting(const std::string& name) = 0;
+  // Which file `name` names, behind every link, without opening it; nullopt when none can be found.
+  virtual std::optional<FileId> Identify(const std::string& name) = 0;
 };
 
 }  // namespace platform

@@ -88,4 +88,10 @@ Opened PosixFileSystem::OpenForWriting(const std::string& name) {
   return Open(name, O_WRONLY | O_CREAT);
 }
 
+std::optional<FileId> PosixFileSystem::Identify(const std::string& name) {
+  struct stat info;
+  if (stat(name.c_str(), &info) != 0) return std::nullopt;
+  return FileId{info.st_dev, info.st_ino};
+}
+
 }  // namespace platform

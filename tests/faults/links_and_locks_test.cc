@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,10 +14,13 @@
 #include "support/bytes.h"
 #include "support/process.h"
 #include "support/running_program.h"
+#include "support/without_root.h"
 
 namespace faults {
 namespace {
 
+using testing_support::CanDropRoot;
+using testing_support::kNobody;
 using testing_support::kPatience;
 using testing_support::ProcessOptions;
 using testing_support::ReadFile;
@@ -58,6 +62,52 @@ TEST(OutputIsInputTest, ALinkFromTheOutputToTheInputIsDenied) {
         EXPECT_FALSE(run.timed_out);
         EXPECT_EQ(run.err.substr(0, denied.size()), denied);
         if (answer[0] == 'n') {
+          EXPECT_EQ(run.err, denied);
+        }
+        EXPECT_EQ(run.exit_code, 1);
+        std::string left = ReadFile(input);
+        EXPECT_EQ(left.size(), bytes.size());
+        if (left.size() == bytes.size()) {
+          EXPECT_TRUE(SameBytes(bytes, left));
+        }
+      }
+    }
+  }
+}
+
+// The run's user may write its input but not read it: the input's open fails, the output's, a link
+// to the same file, does not. It is the input all the same, and a Yes must not cut it.
+TEST(OutputIsInputTest, ALinkToAnInputThatDidNotOpenIsDenied) {
+  if (!CanDropRoot()) GTEST_SKIP() << "root's privilege cannot be dropped here";
+  std::string yes;
+  for (int i = 0; i < 100; ++i) yes += "y\n";
+  for (const Program& program : {kPlexmer, kOstrand}) {
+    for (bool hard : {true, false}) {
+      for (const std::string& answers : {std::string("y\nn\n"), yes}) {
+        SCOPED_TRACE(std::string(program.name) + (hard ? " hard link, " : " symbolic link, ") +
+                     (answers == yes ? "yes" : "y n"));
+        TempDir dir;
+        std::string path = dir.CopyOfProgram(program.path);
+        std::string input = dir.File(std::string("b") + program.input);
+        std::string output = dir.File(std::string("b") + program.output);
+        std::string bytes = ReadFile(program.fixture);
+        WriteFile(input, bytes);
+        ASSERT_EQ(chown(input.c_str(), kNobody, kNobody), 0);
+        ASSERT_EQ(chmod(input.c_str(), 0200), 0);
+        if (hard) {
+          std::filesystem::create_hard_link(input, output);
+        } else {
+          std::filesystem::create_symlink(input, output);
+        }
+        ProcessOptions options = Answers(answers);
+        options.without_root = true;
+        options.limits = {{RLIMIT_FSIZE, 1 << 20}};
+        auto run = RunProgram(path, {dir.File("b")}, options);
+        std::string denied = ReportText(70, program.open_input, "Permission denied") +
+                             ReportText(70, program.open_output, "Permission denied");
+        EXPECT_FALSE(run.timed_out);
+        EXPECT_EQ(run.err.substr(0, denied.size()), denied);
+        if (answers != yes) {
           EXPECT_EQ(run.err, denied);
         }
         EXPECT_EQ(run.exit_code, 1);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 namespace testing_support {
 
@@ -51,9 +52,7 @@ class FakeFile : public platform::ByteFile {
     return static_cast<ssize_t>(count);
   }
 
-  platform::FileId Id() const override {
-    return {0, static_cast<unsigned long long>(std::hash<std::string>{}(name_))};
-  }
+  platform::FileId Id() const override { return system_.IdOf(name_); }
 
   int Lock() override {
     if (holds_lock_ || system_.devices.count(name_) != 0) return 0;
@@ -86,6 +85,12 @@ std::string FakeFileSystem::Resolve(const std::string& name) const {
   return link == links.end() ? name : link->second;
 }
 
+platform::FileId FakeFileSystem::IdOf(const std::string& file) const {
+  auto id = ids.find(file);
+  if (id != ids.end()) return id->second;
+  return {0, static_cast<unsigned long long>(std::hash<std::string>{}(file))};
+}
+
 platform::Opened FakeFileSystem::OpenForReading(const std::string& name) {
   if (auto error = open_errors.find(name); error != open_errors.end()) {
     return {nullptr, error->second};
@@ -102,6 +107,12 @@ platform::Opened FakeFileSystem::OpenForWriting(const std::string& name) {
   std::string file = Resolve(name);
   files[file];  // made when missing; what it holds stays until it is cut
   return {std::make_unique<FakeFile>(*this, file), 0};
+}
+
+std::optional<platform::FileId> FakeFileSystem::Identify(const std::string& name) {
+  std::string file = Resolve(name);
+  if (files.find(file) == files.end()) return std::nullopt;
+  return IdOf(file);
 }
 
 }  // namespace testing_support
