@@ -36,9 +36,10 @@ class PosixByteFile : public ByteFile {
 
   FileId Id() const override { return id_; }
 
-  int Lock() override {
+  int Lock(LockMode mode) override {
     if (!regular_) return 0;
-    return flock(fd_, LOCK_EX | LOCK_NB) == 0 ? 0 : -errno;
+    int kind = mode == LockMode::kShared ? LOCK_SH : LOCK_EX;
+    return flock(fd_, kind | LOCK_NB) == 0 ? 0 : -errno;
   }
 
   int CutTo(off_t length) override {

@@ -159,7 +159,7 @@ class TextFiles::Writer {
 
   // Makes the file this run's own and cuts it to length 0; on failure it is left as it was.
   ErrorCode Take() {
-    int locked = file_->Lock();
+    int locked = file_->Lock(LockMode::kExclusive);
     if (locked == -EWOULDBLOCK) return ErrorCode::kPermissionDenied;
     // A file system without locks still takes the file; a device cannot be cut, nor needs to be.
     int cut = file_->CutTo(0);
@@ -219,6 +219,8 @@ ErrorCode TextFiles::OpenForReading(int number, const std::string& name) {
   slot->read_name = name;
   Opened opened = system_.OpenForReading(name);
   if (!opened.file) return FromErrno(Operation::kOpenRead, opened.error);
+  // A file that another run is writing would be read half made. Without locks the run goes on.
+  if (opened.file->Lock(LockMode::kShared) == -EWOULDBLOCK) return ErrorCode::kPermissionDenied;
   auto reader = std::make_unique<Reader>(std::move(opened.file));
   ErrorCode error = reader->ReadFirstByte();
   if (error == ErrorCode::kNone) slot->reader = std::move(reader);

@@ -1,8 +1,9 @@
-// Which file is whose: an output may be no input of its run, whatever names lead to them, nor a
-// file another run holds.
+// Which file is whose: an output may be no input of its run, whatever names lead to them, and a
+// run shares what it reads with other readers and keeps what it writes to itself.
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <memory>
 #include <string>
 
 #include "platform/text_file.h"
@@ -115,6 +116,42 @@ TEST(FileSharingTest, AFileIsItsDeviceAndItsInodeTogether) {
           << c.what << (opened ? "" : ", the input not open");
     }
   }
+}
+
+TEST(FileSharingTest, ReadersShareAFileThatAWriterHasToItself) {
+  FakeFileSystem system;
+  system.files["in"] = "a\r\n";
+  auto first = std::make_unique<TextFiles>(system);
+  ASSERT_EQ(first->OpenForReading(1, "in"), ErrorCode::kNone);
+  ASSERT_EQ(first->OpenForWriting(2, "out"), ErrorCode::kNone);
+  ASSERT_EQ(first->WriteLine(2, "half"), ErrorCode::kNone);
+
+  TextFiles second(system);
+  EXPECT_EQ(second.OpenForWriting(2, "in"), ErrorCode::kPermissionDenied) << "another run reads it";
+  EXPECT_EQ(system.files["in"], "a\r\n");
+  EXPECT_EQ(second.OpenForReading(1, "in"), ErrorCode::kNone) << "two runs read it";
+  const int reads = system.read_calls;
+  EXPECT_EQ(second.OpenForReading(1, "out"), ErrorCode::kPermissionDenied)
+      << "another run writes it";
+  EXPECT_EQ(system.read_calls, reads) << "nothing of it is read";
+  bool at_end = true;
+  EXPECT_EQ(second.AtEnd(1, at_end), ErrorCode::kBadFileNumber);
+
+  first.reset();
+  EXPECT_EQ(second.OpenForReading(1, "out"), ErrorCode::kNone) << "the locks end with the run";
+  EXPECT_EQ(second.OpenForWriting(2, "in"), ErrorCode::kNone);
+  EXPECT_EQ(system.files["in"], "");
+}
+
+TEST(FileSharingTest, AFileSystemWithoutLocksStillReadsAndWrites) {
+  FakeFileSystem system;
+  system.files["in"] = "a\r\n";
+  system.files["out"] = "old";
+  system.lock_error = ENOLCK;
+  TextFiles files(system);
+  EXPECT_EQ(files.OpenForReading(1, "in"), ErrorCode::kNone);
+  EXPECT_EQ(files.OpenForWriting(2, "out"), ErrorCode::kNone);
+  EXPECT_EQ(system.files["out"], "");
 }
 
 }  // namespace

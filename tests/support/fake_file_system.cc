@@ -13,7 +13,12 @@ class FakeFile : public platform::ByteFile {
  public:
   FakeFile(FakeFileSystem& system, std::string name) : system_(system), name_(std::move(name)) {}
   ~FakeFile() override {
-    if (holds_lock_) system_.locked.erase(name_);
+    if (!held_) return;
+    if (*held_ == platform::LockMode::kExclusive) {
+      system_.locked.erase(name_);
+    } else {
+      system_.read_locked.erase(system_.read_locked.find(name_));
+    }
   }
 
   ssize_t Read(char* buffer, size_t size) override {
@@ -54,10 +59,19 @@ class FakeFile : public platform::ByteFile {
 
   platform::FileId Id() const override { return system_.IdOf(name_); }
 
-  int Lock() override {
-    if (holds_lock_ || system_.devices.count(name_) != 0) return 0;
-    if (!system_.locked.insert(name_).second) return -EWOULDBLOCK;
-    holds_lock_ = true;
+  int Lock(platform::LockMode mode) override {
+    if (held_ || system_.devices.count(name_) != 0) return 0;
+    if (system_.lock_error != 0) return -system_.lock_error;
+    bool exclusive = mode == platform::LockMode::kExclusive;
+    if (system_.locked.count(name_) != 0 || (exclusive && system_.read_locked.count(name_) != 0)) {
+      return -EWOULDBLOCK;
+    }
+    if (exclusive) {
+      system_.locked.insert(name_);
+    } else {
+      system_.read_locked.insert(name_);
+    }
+    held_ = mode;
     return 0;
   }
 
@@ -75,7 +89,7 @@ class FakeFile : public platform::ByteFile {
   FakeFileSystem& system_;
   std::string name_;
   size_t offset_ = 0;  // where the next read or write goes
-  bool holds_lock_ = false;
+  std::optional<platform::LockMode> held_;
 };
 
 }  // namespace

@@ -22,8 +22,12 @@ class FakeFileSystem : public platform::FileSystem {
   // Which file a name's own file is, as a device and inode; without an entry, device 0 and a
   // number of the name's own. Two names of one id are one file, as hard links are.
   std::map<std::string, platform::FileId> ids;
-  // Files whose lock is held, by another run or by an open file of this one.
+  // Files whose exclusive lock is held, by another run or by an open file of this one.
   std::set<std::string> locked;
+  // Files whose shared lock is held, once for each holder.
+  std::multiset<std::string> read_locked;
+  // errno that every Lock returns in place of locking, when not 0: a file system without locks.
+  int lock_error = 0;
   // Files that are a pipe or a device: they keep every byte written and take no lock.
   std::set<std::string> devices;
 
