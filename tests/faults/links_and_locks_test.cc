@@ -40,76 +40,50 @@ ProcessOptions Answers(const std::string& input) {
   return options;
 }
 
+// An input that did not open is the same file all the same: its user, who runs the program, may
+// write it but not read it, so only the output's open, through the link, succeeds.
 TEST(OutputIsInputTest, ALinkFromTheOutputToTheInputIsDenied) {
-  for (const Program& program : {kPlexmer, kOstrand}) {
-    for (bool hard : {true, false}) {
-      for (const char* answer : {"n\n", "y\n"}) {
-        SCOPED_TRACE(std::string(program.name) + (hard ? " hard link " : " symbolic link ") +
-                     answer);
-        TempDir dir;
-        std::string input = dir.File(std::string("b") + program.input);
-        std::string output = dir.File(std::string("b") + program.output);
-        std::string bytes = ReadFile(program.fixture);
-        WriteFile(input, bytes);
-        if (hard) {
-          std::filesystem::create_hard_link(input, output);
-        } else {
-          std::filesystem::create_symlink(input, output);
-        }
-        ProcessOptions options = Answers(answer);
-        // An output that overwrites its own input may grow without end: the limit ends it.
-        options.limits = {{RLIMIT_FSIZE, 1 << 20}};
-        auto run = RunProgram(program.path, {dir.File("b")}, options);
-        std::string denied = ReportText(70, program.open_output, "Permission denied");
-        EXPECT_FALSE(run.timed_out);
-        EXPECT_EQ(run.err.substr(0, denied.size()), denied);
-        if (answer[0] == 'n') {
-          EXPECT_EQ(run.err, denied);
-        }
-        EXPECT_EQ(run.exit_code, 1);
-        std::string left = ReadFile(input);
-        EXPECT_EQ(left.size(), bytes.size());
-        if (left.size() == bytes.size()) {
-          EXPECT_TRUE(SameBytes(bytes, left));
-        }
-      }
-    }
-  }
-}
-
-// The run's user may write its input but not read it: the input's open fails, the output's, a link
-// to the same file, does not. It is the input all the same, and a Yes must not cut it.
-TEST(OutputIsInputTest, ALinkToAnInputThatDidNotOpenIsDenied) {
-  if (!CanDropRoot()) GTEST_SKIP() << "root's privilege cannot be dropped here";
   std::string yes;
   for (int i = 0; i < 100; ++i) yes += "y\n";
+  const struct Case {
+    bool unreadable;
+    std::string answers;
+    bool answered_once;  // the run ends at the output's report
+  } cases[] = {
+      {false, "n\n", true}, {false, "y\n", false}, {true, "y\nn\n", true}, {true, yes, false}};
+  const bool can_drop_root = CanDropRoot();
   for (const Program& program : {kPlexmer, kOstrand}) {
     for (bool hard : {true, false}) {
-      for (const std::string& answers : {std::string("y\nn\n"), yes}) {
+      for (const Case& c : cases) {
+        if (c.unreadable && !can_drop_root) continue;
         SCOPED_TRACE(std::string(program.name) + (hard ? " hard link, " : " symbolic link, ") +
-                     (answers == yes ? "yes" : "y n"));
+                     (c.unreadable ? "unreadable, " : "") + (c.answers == yes ? "yes" : c.answers));
         TempDir dir;
-        std::string path = dir.CopyOfProgram(program.path);
         std::string input = dir.File(std::string("b") + program.input);
         std::string output = dir.File(std::string("b") + program.output);
         std::string bytes = ReadFile(program.fixture);
         WriteFile(input, bytes);
-        ASSERT_EQ(chown(input.c_str(), kNobody, kNobody), 0);
-        ASSERT_EQ(chmod(input.c_str(), 0200), 0);
+        ProcessOptions options = Answers(c.answers);
+        std::string path = program.path;
+        std::string denied = ReportText(70, program.open_output, "Permission denied");
+        if (c.unreadable) {
+          path = dir.CopyOfProgram(program.path);
+          ASSERT_EQ(chown(input.c_str(), kNobody, kNobody), 0);
+          ASSERT_EQ(chmod(input.c_str(), 0200), 0);
+          options.without_root = true;
+          denied = ReportText(70, program.open_input, "Permission denied") + denied;
+        }
         if (hard) {
           std::filesystem::create_hard_link(input, output);
         } else {
           std::filesystem::create_symlink(input, output);
         }
-        ProcessOptions options = Answers(answers);
-        options.without_root = true;
+        // An output that overwrites its own input may grow without end: the limit ends it.
         options.limits = {{RLIMIT_FSIZE, 1 << 20}};
         auto run = RunProgram(path, {dir.File("b")}, options);
-        std::string denied = ReportText(70, program.open_input, "Permission denied") +
-                             ReportText(70, program.open_output, "Permission denied");
         EXPECT_FALSE(run.timed_out);
         EXPECT_EQ(run.err.substr(0, denied.size()), denied);
-        if (answers != yes) {
+        if (c.answered_once) {
           EXPECT_EQ(run.err, denied);
         }
         EXPECT_EQ(run.exit_code, 1);
@@ -169,23 +143,6 @@ TEST(LockedInputTest, AnInputAnotherWritesIsDeniedAndOneAnotherReadsIsShared) {
       }
     }
   }
-}
-
-TEST(LockedInputTest, OstrandLeavesAWk3ThatPlexmerIsStillWriting) {
-  TempDir dir;
-  std::string base = dir.File("b");
-  WriteFile(base + ".wk2", "% a\r\n% b\r\n");
-  // Without an index line plexmer copies both lines, then asks at step 35 and waits there.
-  RunningProgram writer(kPlexmer.path, {base});
-  ASSERT_TRUE(writer.WaitForError("Continue? (y/n) "));
-
-  auto reader = RunProgram(kOstrand.path, {base}, Answers("n\n"));
-  EXPECT_EQ(reader.err, ReportText(70, 24, "Permission denied"));
-  EXPECT_EQ(reader.exit_code, 1);
-  EXPECT_FALSE(FileExists(base + ".fyx"));
-
-  writer.Send("n\n");
-  EXPECT_EQ(writer.Wait().exit_code, 1);
 }
 
 TEST(LockedInputTest, PlexmerLeavesAWk3ThatOstrandIsStillReading) {
@@ -248,6 +205,11 @@ TEST(LockedOutputTest, ASecondRunOnOneBaseNameLeavesTheFirstOnesOutputAlone) {
   EXPECT_EQ(second.err, ReportText(70, 28, "Permission denied"));
   EXPECT_EQ(second.exit_code, 1);
   EXPECT_TRUE(SameBytes("% a\r\n% b\r\n", ReadFile(base + ".wk3")));
+  // Nor may ostrand read the half-made file.
+  auto reader = RunProgram(kOstrand.path, {base}, Answers("n\n"));
+  EXPECT_EQ(reader.err, ReportText(70, 24, "Permission denied"));
+  EXPECT_EQ(reader.exit_code, 1);
+  EXPECT_FALSE(FileExists(base + ".fyx"));
 
   first.Send("n\n");
   auto ended = first.Wait();
