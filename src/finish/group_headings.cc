@@ -1,34 +1,53 @@
 #include "finish/group_headings.h"
 
-#include "finish/literals.h"
 #include "platform/text.h"
+#include "platform/work_file.h"
 
 namespace finish {
 
 namespace {
 
+using platform::kOutput;
+
+// The column whose character files an index line under its group.
+constexpr platform::Pos kGroupColumn = 8;
+// A small letter is its capital plus this.
+constexpr int kCaseDistance = 'a' - 'A';
+
+constexpr std::string_view kSymbolsLine = "\\smallskip\\centerline{\\bf Symbols}\\nobreak";
+constexpr std::string_view kNumbersLine = "\\smallskip\\centerline{\\bf Numbers}\\nobreak";
+constexpr std::string_view kLetterLineStart = "\\smallskip\\centerline{\\bf ";
+constexpr std::string_view kLetterLineEnd = "}\\nobreak";
+
 bool Within(unsigned char code, char low, char high) {
   return code >= static_cast<unsigned char>(low) && code <= static_cast<unsigned char>(high);
 }
 
-// Whether the heading of `group` is due, and from now on no longer.
-bool Due(State& state, const Group& group) {
-  bool due = false;
+bool HeadingDue(const State& state, const Group& group) {
   switch (group.kind) {
     case Group::kSymbols:
-      due = state.symbols_due;
+      return state.symbols_due;
+    case Group::kNumbers:
+      return state.numbers_due;
+    case Group::kLetter:
+      return group.letter >= state.next_letter;
+  }
+  return false;
+}
+
+// From now on the heading of `group`, and of every letter up to its own, is no longer due.
+void MarkHeadingWritten(State& state, const Group& group) {
+  switch (group.kind) {
+    case Group::kSymbols:
       state.symbols_due = false;
       break;
     case Group::kNumbers:
-      due = state.numbers_due;
       state.numbers_due = false;
       break;
     case Group::kLetter:
-      due = group.letter >= state.next_letter;
-      if (due) state.next_letter = group.letter + 1;
+      state.next_letter = group.letter + 1;
       break;
   }
-  return due;
 }
 
 // A letter's line takes three writes; the first that fails skips the others.
@@ -82,7 +101,8 @@ Group GroupOf(std::string_view line) {
 void GroupHeadings(State& state, platform::Context& context) {
   // Steps 41 to 47, 56, 57 and 66 to 69: the line's group, and whether its heading is due.
   const Group group = GroupOf(state.current_line);
-  if (!Due(state, group)) return;
+  if (!HeadingDue(state, group)) return;
+  MarkHeadingWritten(state, group);  // a heading whose write fails still counts as written
   switch (group.kind) {
     case Group::kSymbols:
       return Heading(context, group, 48);

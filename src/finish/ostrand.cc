@@ -1,17 +1,13 @@
 #include "finish/ostrand.h"
 
 #include "finish/line_loop.h"
-#include "finish/literals.h"
 #include "finish/state.h"
-#include "platform/base_name.h"
+#include "platform/opening.h"
+#include "platform/work_file.h"
 
 namespace finish {
 
 namespace {
-
-// Steps 5 to 25: the banner at 5 and 6, the refusals at 12 and 16, the opens at 24 and 25.
-constexpr platform::Opening kOpening = {
-    "Ostrand: ", "*.WK3", 5, 6, {12, 16}, {".wk3", kInput, 24}, {".fyx", kOutput, 25}};
 
 // Steps 26 to 96, with both work files open.
 void MakeIndex(State& state, platform::Context& context) {
@@ -19,7 +15,7 @@ void MakeIndex(State& state, platform::Context& context) {
   state.symbols_due = true;
   state.numbers_due = true;
   LineLoop(state, context);
-  context.run.Step(96, context.files.WriteLine(kOutput, ""));
+  context.run.Step(96, context.files.WriteLine(platform::kOutput, ""));
 }
 
 }  // namespace

@@ -2,11 +2,22 @@
 
 #include <algorithm>
 
-#include "finish/literals.h"
+#include "platform/work_file.h"
 
 namespace finish {
 
 using platform::Pos;
+
+namespace {
+
+// Lines longer than this are broken; the break blank lies in columns 4 to 78, since columns 1 to
+// 3 of a continuation are its indent.
+constexpr Pos kLongest = 79;
+constexpr Pos kFirstBreak = 4;
+constexpr Pos kLastScanned = 78;
+constexpr std::string_view kIndent = "  ";  // ahead of the repeated break blank
+
+}  // namespace
 
 Pos BreakColumn(std::string_view line) {
   const Pos length = static_cast<Pos>(line.size());
@@ -26,7 +37,7 @@ void Wrap(State& state, platform::Context& context) {
   // Steps 80 to 85 each pass: the length, the break column and the piece.
   for (Pos column; (column = BreakColumn(std::string_view(state.current_line).substr(start)));) {
     std::string_view piece = std::string_view(state.current_line).substr(start, column);
-    context.run.Step(86, context.files.WriteLine(kOutput, piece));
+    context.run.Step(86, context.files.WriteLine(platform::kOutput, piece));
     start += static_cast<size_t>(column) - kIndent.size() - 1;
     kIndent.copy(state.current_line.data() + start, kIndent.size());
   }

@@ -4,15 +4,11 @@
 #include "merge/line_loop.h"
 #include "merge/literals.h"
 #include "merge/state.h"
-#include "platform/base_name.h"
+#include "platform/opening.h"
 
 namespace merge {
 
 namespace {
-
-// Steps 9 to 28: the banner at 9 and 10, the refusals at 15 and 19, the opens at 27 and 28.
-constexpr platform::Opening kOpening = {
-    "Plexmer: ", "*.WK2", 9, 10, {15, 19}, {".wk2", kInput, 27}, {".wk3", kOutput, 28}};
 
 // Steps 29 to 94, with both work files open.
 void MakeWorkFile(State& state, platform::Context& context) {

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "platform/byte_file.h"
+#include "platform/error_report.h"
+#include "platform/exit_status.h"
 #include "platform/runner.h"
 #include "platform/screen.h"
 #include "platform/text_file.h"
@@ -19,6 +22,11 @@ struct Context {
 
 // A program: its steps, from the first to the end of the run.
 using Program = void (*)(Context& context);
+
+// Runs `program` with the argument string `arguments` on the given objects, from its first step
+// to its end, and finishes the screen: the status of the run, as long as no signal stopped it.
+ExitStatus RunWith(Program program, const std::string& arguments, Screen& screen,
+                   ErrorReport& report, FileSystem& system);
 
 }  // namespace platform
 

@@ -23,6 +23,12 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
+void ShowCriticalError() {
+  static constexpr char kText[] = "Critical Error\n";
+  ssize_t ignored = write(STDERR_FILENO, kText, sizeof kText - 1);
+  (void)ignored;
+}
+
 ConsoleErrorReport::ConsoleErrorReport(int in, int out, const Screen* shared_screen)
     : in_(in), out_(out), shared_screen_(shared_screen), seekable_(lseek(in, 0, SEEK_CUR) >= 0) {}
 

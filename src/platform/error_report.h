@@ -9,6 +9,10 @@
 
 namespace platform {
 
+// Shows "Critical Error" on standard error without taking memory: the one report when memory ran
+// out.
+void ShowCriticalError();
+
 class ErrorReport {
  public:
   virtual ~ErrorReport() = default;

@@ -22,7 +22,7 @@ class Runner {
   // and when a stop was requested; returns when the run goes on with the next step.
   void Step(int step, ErrorCode error = ErrorCode::kNone) {
     if (error != ErrorCode::kNone || StopSignal() != 0) [[unlikely]] {
-      Interrupt(step, error);
+      ReportOrEnd(step, error);
     }
   }
   // Marks the run as ended by a refused argument.
@@ -33,7 +33,7 @@ class Runner {
 
  private:
   // The rare end of a step: the report for an error, and the end of the run on No or a stop.
-  void Interrupt(int step, ErrorCode error);
+  void ReportOrEnd(int step, ErrorCode error);
 
   ErrorReport& report_;
   Screen& screen_;

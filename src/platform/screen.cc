@@ -17,7 +17,7 @@ std::string ColorSequence(int foreground, int background) {
 
 Screen::Screen(ScreenOutput& output, bool terminal) : output_(output), terminal_(terminal) {}
 
-void Screen::Color(int foreground, int background, int /*border*/) {
+void Screen::Color(int foreground, int background) {
   if (terminal_) pending_ += ColorSequence(foreground & 15, background & 15);
 }
 

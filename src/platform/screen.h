@@ -22,8 +22,12 @@ class Screen {
   // On a terminal the text is drawn in the selected colours; otherwise as plain text.
   Screen(ScreenOutput& output, bool terminal);
 
-  // Selects the colours of later text from the 16-colour palette; the border is ignored.
-  void Color(int foreground, int background, int border = 0);
+  // The palette's colours that the runs use.
+  static constexpr int kBlue = 1;
+  static constexpr int kBrightWhite = 15;
+
+  // Selects the colours of later text from the 16-colour palette.
+  void Color(int foreground, int background);
   // Prints `text` at the cursor. A text that does not fit on the rest of the row, while the
   // cursor is not in column 1, starts on the next row; text wraps at column 80. With `line_end`
   // the cursor then goes to column 1 of the next row. Each row goes out as soon as it is full.

@@ -40,7 +40,15 @@ void InstallStopHandlers() {
   // One stop signal at a time, so the test and the store of RequestStop cannot be split.
   action.sa_mask = StopSet();
   action.sa_flags = 0;
-  for (int signal : kStopSignals) sigaction(signal, &action, nullptr);
+  for (int signal : kStopSignals) {
+    // A caller that ignores a stop (nohup, a background job) wants the run to outlive it.
+    struct sigaction inherited;
+    if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) continue;
+    sigaction(signal, &action, nullptr);
+  }
+  // A mask inherited from the caller would hold a stop back until the question.
+  const sigset_t stops = StopSet();
+  sigprocmask(SIG_UNBLOCK, &stops, nullptr);
   Ignore(SIGPIPE);
   Ignore(SIGXFSZ);
 }

@@ -15,8 +15,9 @@ extern volatile std::sig_atomic_t stop_signal;
 }  // namespace internal
 
 // Catches SIGINT, SIGTERM and SIGHUP without restarting system calls, so a blocked call returns
-// EINTR; ignores SIGPIPE, so a closed screen stops nothing, and SIGXFSZ, so a file-size limit
-// fails the write instead of killing the run.
+// EINTR, and lets them through a mask the caller set; one the caller ignores stays ignored.
+// Ignores SIGPIPE, so a closed screen stops nothing, and SIGXFSZ, so a file-size limit fails the
+// write instead of killing the run.
 void InstallStopHandlers();
 // The number of the first stop signal received, 0 while none. Inline: the runner asks at every
 // step.

@@ -1,6 +1,7 @@
 #include "platform/startup.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,35 +22,88 @@ namespace {
 // Standard output; a closed or broken one is ignored.
 class StandardOutput : public ScreenOutput {
  public:
+  explicit StandardOutput(bool terminal) : terminal_(terminal) {}
+
   void Write(std::string_view bytes) override {
-    if (!broken_) broken_ = WriteAll(STDOUT_FILENO, bytes) != 0;
+    if (broken_) return;
+    if (terminal_ && StopSignal() != 0) {
+      // A terminal left in the screen's colours would keep them for the shell, and only flow
+      // control holds its writes, where a full pipe holds them for good: one try.
+      broken_ = true;
+      ssize_t ignored = write(STDOUT_FILENO, bytes.data(), bytes.size());
+      (void)ignored;
+      return;
+    }
+    broken_ = WriteAll(STDOUT_FILENO, bytes) != 0;
   }
 
  private:
+  bool terminal_;
   bool broken_ = false;
 };
 
-void CriticalError() {
-  static constexpr char kText[] = "Critical Error\n";
-  ssize_t ignored = write(STDERR_FILENO, kText, sizeof kText - 1);
-  (void)ignored;
-}
-
 // Where memory is too short even to throw, the run still ends with its message and status.
 [[noreturn]] void OnTerminate() {
-  CriticalError();
+  ShowCriticalError();
   _exit(kExitErrorReported);
 }
 
+// Puts /dev/null on descriptor `fd`, open for reading or writing as `flags` says.
+bool OpenNullOn(int fd, int flags) {
+  int null = open("/dev/null", flags);
+  if (null < 0) return false;
+  if (null == fd) return true;
+  bool moved = dup2(null, fd) == fd;
+  close(null);
+  return moved;
+}
+
 // A closed standard stream would be taken by the next file opened: the output file would receive
-// the reports, or the answers be read from the input. /dev/null stands in for each.
-bool OpenClosedStandardStreams() {
+// the reports, or the answers be read from the input. /dev/null stands in for each, and for a
+// standard input that cannot be read, at which the question would wait for ever.
+bool PrepareStandardStreams() {
   for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-    // The lower descriptors are open, so the lowest free one is `fd`.
-    if (open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY) != fd) return false;
+    const int flags = fcntl(fd, F_GETFL);
+    const bool closed = flags == -1 && errno == EBADF;
+    const bool unreadable = fd == STDIN_FILENO && flags != -1 && (flags & O_ACCMODE) == O_WRONLY;
+    if ((closed || unreadable) && !OpenNullOn(fd, fd == STDIN_FILENO ? O_RDONLY : O_WRONLY)) {
+      return false;
+    }
   }
   return true;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A standard output or error that is a work file would put the screen or the reports into it:
+// such a stream loses them as a closed one would.
+bool ShutOutWorkFiles(const std::string& arguments, const Opening& opening) {
+  struct stat input, output;
+  const bool has_input = stat(WorkFileName(arguments, opening.input).c_str(), &input) == 0;
+  const bool has_output = stat(WorkFileName(arguments, opening.output).c_str(), &output) == 0;
+  for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+    struct stat stream;
+    if (fstat(fd, &stream) != 0) continue;
+    if ((has_input && SameFile(stream, input)) || (has_output && SameFile(stream, output))) {
+      if (!OpenNullOn(fd, O_WRONLY)) return false;
+    }
+  }
+  return true;
+}
+
+// Without the program's folder a relative base name would name files in another one.
+bool NeedsProgramFolder(const std::string& arguments) {
+  return !arguments.empty() && arguments[0] != '/';
+}
+
+void NoProgramFolder() {
+  static constexpr char kText[] =
+      "The folder of this program cannot be found (/proc/self/exe), and a relative base name "
+      "names files in it: give an absolute base name\n";
+  ssize_t ignored = write(STDERR_FILENO, kText, sizeof kText - 1);
+  (void)ignored;
 }
 
 }  // namespace
@@ -63,53 +117,38 @@ std::string ArgumentString(int argc, const char* const* argv) {
   return joined;
 }
 
-void EnterExecutableFolder() {
+bool EnterExecutableFolder() {
   std::string path(4096, '\0');
   ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
-  if (length <= 0 || static_cast<size_t>(length) >= path.size()) return;
+  if (length <= 0 || static_cast<size_t>(length) >= path.size()) return false;
   path.resize(static_cast<size_t>(length));
   auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return;
+  if (slash == std::string::npos) return false;
   std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-  if (chdir(folder.c_str()) != 0) return;  // the current folder stays
+  return chdir(folder.c_str()) == 0;
 }
 
-ExitStatus RunWith(Program program, const std::string& arguments, Screen& screen,
-                   ErrorReport& report, FileSystem& system) {
-  Runner run(report, screen);
-  ExitStatus status;
-  try {
-    TextFiles files(system);
-    Context context{arguments, screen, files, run};
-    try {
-      program(context);
-    } catch (const RunEnds&) {
-    }
-    status = run.status();
-  } catch (const std::bad_alloc&) {
-    screen.Flush();
-    CriticalError();
-    status = kExitErrorReported;
-  }
-  screen.Finish();
-  return status;
-}
-
-int Main(int argc, const char* const* argv, Program program) {
+int Main(int argc, const char* const* argv, Program program, const Opening& opening) {
   std::set_terminate(OnTerminate);
   InstallStopHandlers();
-  if (!OpenClosedStandardStreams()) return kExitErrorReported;
+  if (!PrepareStandardStreams()) return kExitErrorReported;
   int status;
   try {
-    EnterExecutableFolder();
-    StandardOutput output;
-    Screen screen(output, isatty(STDOUT_FILENO) == 1);
+    const std::string arguments = ArgumentString(argc, argv);
+    if (!EnterExecutableFolder() && NeedsProgramFolder(arguments)) {
+      NoProgramFolder();
+      return kExitArgumentRefused;
+    }
+    if (!ShutOutWorkFiles(arguments, opening)) return kExitErrorReported;
+    const bool terminal = isatty(STDOUT_FILENO) == 1;
+    StandardOutput output(terminal);
+    Screen screen(output, terminal);
     const bool shared_terminal = screen.terminal() && isatty(STDERR_FILENO) == 1;
     ConsoleErrorReport report(STDIN_FILENO, STDERR_FILENO, shared_terminal ? &screen : nullptr);
     PosixFileSystem system;
-    status = RunWith(program, ArgumentString(argc, argv), screen, report, system);
+    status = RunWith(program, arguments, screen, report, system);
   } catch (const std::bad_alloc&) {
-    CriticalError();
+    ShowCriticalError();
     status = kExitErrorReported;
   }
   if (StopSignal() != 0) status = kExitSignalBase + StopSignal();

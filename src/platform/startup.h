@@ -9,6 +9,7 @@
 #include "platform/context.h"
 #include "platform/error_report.h"
 #include "platform/exit_status.h"
+#include "platform/opening.h"
 #include "platform/screen.h"
 
 namespace platform {
@@ -16,17 +17,14 @@ namespace platform {
 // The arguments joined by single blanks; empty when there are none.
 std::string ArgumentString(int argc, const char* const* argv);
 
-// Makes the folder of the running executable, as the kernel records it, the current folder; where
-// that cannot be found or entered, the current folder stays.
-void EnterExecutableFolder();
+// Makes the folder of the running executable, as the kernel records it, the current folder; false
+// where that cannot be found or entered, and the current folder stays.
+bool EnterExecutableFolder();
 
-// Runs `program` with the argument string `arguments` on the given objects, from its first step
-// to its end, and finishes the screen: the status of the run, as long as no signal stopped it.
-ExitStatus RunWith(Program program, const std::string& arguments, Screen& screen,
-                   ErrorReport& report, FileSystem& system);
-
-// Runs `program` on the real platform and gives the process's exit status.
-int Main(int argc, const char* const* argv, Program program);
+// Runs `program`, which opens its work files as `opening` says, on the real platform and gives the
+// process's exit status. A standard output or error that is one of those files is put on
+// /dev/null first; a relative base name without the program's folder is refused (status 2).
+int Main(int argc, const char* const* argv, Program program, const Opening& opening);
 
 }  // namespace platform
 

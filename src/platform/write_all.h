@@ -13,11 +13,12 @@ namespace platform {
 
 // Calls `write(head, tail)`, which writes a prefix of head + tail and gives its length or -errno,
 // until both are written. Gives 0, or the errno of the call that failed (EINTR when a stop cut
-// the writing short, ENOSPC for a call that took nothing). A call interrupted by a signal is made
-// again unless a stop is pending.
+// the writing short, ENOSPC for a call that took nothing). No call starts once a stop is pending,
+// so a stop ends a write that a full pipe holds, even one that had written part of its bytes.
 template <typename WriteCall>
 int WriteAll(WriteCall&& write, std::string_view head, std::string_view tail = {}) {
   while (!head.empty() || !tail.empty()) {
+    if (StopSignal() != 0) return EINTR;
     ssize_t put = write(head, tail);
     if (put < 0) {
       if (RetryAfter(static_cast<int>(-put))) continue;

@@ -1,6 +1,8 @@
-// Standard input, output and error: a closed one is never taken by a work file, and screen and
-// report that share one pipe or one terminal stand in the order the run made them.
+// Standard input, output and error: a closed one is never taken by a work file, one that is a
+// work file never writes into it, one that cannot be read answers No, and screen and report that
+// share one pipe or one terminal stand in the order the run made them.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <string>
 
@@ -17,6 +19,7 @@ using testing_support::kPatience;
 using testing_support::ProcessOptions;
 using testing_support::ReadFile;
 using testing_support::ReportText;
+using testing_support::RunningProgram;
 using testing_support::RunProgram;
 using testing_support::SameBytes;
 using testing_support::TempDir;
@@ -105,6 +108,78 @@ TEST(SharedScreenTest, OnATerminalTheReportStartsOnARowOfItsOwn) {
   EXPECT_LT(banner, report) << Escaped(shown);
   EXPECT_NE(shown.find("\x1b[0m", report), std::string::npos)
       << "colours reset: " << Escaped(shown);
+}
+
+TEST(WorkFileStreamTest, AScreenSentIntoAWorkFileIsLost) {
+  // As `program b > b.out` and `program b 1<> b.in` would run.
+  for (const Program& program : {kPlexmer, kOstrand}) {
+    for (bool into_input : {false, true}) {
+      SCOPED_TRACE(std::string(program.name) +
+                   (into_input ? " into the input" : " into the output"));
+      TempDir dir;
+      std::string input = dir.File(std::string("b") + program.input);
+      std::string output = dir.File(std::string("b") + program.output);
+      const std::string bytes = ReadFile(program.fixture);
+      WriteFile(input, bytes);
+      ProcessOptions options;
+      options.output_file = into_input ? input : output;
+      options.patience = kPatience;
+      auto run = RunProgram(program.path, {dir.File("b")}, options);
+      EXPECT_EQ(run.exit_code, 0) << Escaped(run.err);
+      EXPECT_TRUE(SameBytes(bytes, ReadFile(input)));
+      EXPECT_TRUE(SameBytes(ReadFile(program.result), ReadFile(output)));
+    }
+  }
+}
+
+TEST(WorkFileStreamTest, ReportsSentIntoTheOutputAreLost) {
+  // The input is missing: after each Yes the run goes on and reports again, into the output.
+  for (const Program& program : {kPlexmer, kOstrand}) {
+    SCOPED_TRACE(program.name);
+    TempDir shown, lost;
+    ProcessOptions options;
+    options.input = "y\ny\ny\nn\n";
+    options.patience = kPatience;
+    auto reference = RunProgram(program.path, {shown.File("b")}, options);
+    ASSERT_NE(reference.err.find("Unhandled Error #52"), std::string::npos);
+    std::string output = lost.File(std::string("b") + program.output);
+    options.error_file = output;
+    auto run = RunProgram(program.path, {lost.File("b")}, options);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_TRUE(
+        SameBytes(ReadFile(shown.File(std::string("b") + program.output)), ReadFile(output)));
+  }
+}
+
+TEST(UnreadableInputTest, AStandardInputOpenOnlyForWritingAnswersNo) {
+  // As `program b 0>&1 | cat` runs: standard input is the write end of a pipe.
+  for (const Program& program : {kPlexmer, kOstrand}) {
+    SCOPED_TRACE(program.name);
+    TempDir dir;
+    ProcessOptions options;
+    options.input_write_end = true;
+    options.patience = kPatience;
+    auto run = RunProgram(program.path, {dir.File("b")}, options);
+    EXPECT_FALSE(run.timed_out) << "the question waited for an answer that cannot come";
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err, ReportText(53, program.open_input, "File not found") + "\n");
+  }
+}
+
+TEST(SharedScreenTest, AStopAtTheQuestionStillResetsTheTerminalsColours) {
+  TempDir dir;
+  ProcessOptions options;
+  options.on_terminal = true;
+  RunningProgram run(kPlexmer.path, {dir.File("b")}, options);
+  ASSERT_TRUE(run.WaitUntil([&] {
+    return run.out().find("Continue? (y/n) ") != std::string::npos;
+  })) << Escaped(run.out());
+  ASSERT_TRUE(run.WaitUntilBlocked());
+  kill(run.pid(), SIGINT);
+  auto result = run.Wait();
+  EXPECT_EQ(result.exit_code, 128 + SIGINT);
+  EXPECT_NE(result.out.find("\x1b[0m", result.out.find("Continue? (y/n) ")), std::string::npos)
+      << Escaped(result.out);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 
 void Probe(platform::Context& context) {
   const std::string& what = context.arguments;
-  context.screen.Color(15, 1, 1);
+  context.screen.Color(platform::Screen::kBrightWhite, platform::Screen::kBlue);
   if (what == "folder") {
     char folder[PATH_MAX];
     context.screen.Print(getcwd(folder, sizeof folder) ? folder : "?", true);
@@ -44,6 +44,17 @@ void Probe(platform::Context& context) {
   }
 }
 
+// The probe's work files are BASE.in and BASE.out; it opens neither.
+constexpr platform::Opening kOpening = {
+    .banner = "Probe: ",
+    .pattern = "*.IN",
+    .colours_step = 1,
+    .banner_step = 2,
+    .refusal = {.empty = 3, .wildcard = 4},
+    .input = {.extension = ".in", .number = 1, .step = 5},
+    .output = {.extension = ".out", .number = 2, .step = 6},
+};
+
 }  // namespace
 
-int main(int argc, char** argv) { return platform::Main(argc, argv, Probe); }
+int main(int argc, char** argv) { return platform::Main(argc, argv, Probe, kOpening); }

@@ -14,7 +14,7 @@ using Captured = testing_support::CapturedOutput;
 TEST(ScreenTest, BannerMessageAndMarksShareTheFirstRow) {
   Captured out;
   Screen screen(out, false);
-  screen.Color(15, 1, 1);
+  screen.Color(platform::Screen::kBrightWhite, platform::Screen::kBlue);
   screen.Print("Plexmer: ", false);
   EXPECT_FALSE(screen.AtRowStart());
   screen.Print("I need the name of a *.WK2 file, without extension", true);
@@ -62,7 +62,7 @@ TEST(ScreenTest, ALineEndAfterAFullRowMovesOneRow) {
 TEST(ScreenTest, OnATerminalTextIsBrightWhiteOnBlueAndResetAtTheEnd) {
   Captured out;
   Screen screen(out, true);
-  screen.Color(15, 1, 1);
+  screen.Color(platform::Screen::kBrightWhite, platform::Screen::kBlue);
   screen.Print("Ostrand: ", false);
   screen.Print("#", false);
   screen.Finish();

@@ -20,7 +20,6 @@
 
 namespace {
 
-using testing_support::AsleepInSystemCall;
 using testing_support::BytesRead;
 using testing_support::Escaped;
 using testing_support::FileExists;
@@ -70,16 +69,6 @@ std::string PlainLines(int count) {
   std::string lines;
   for (int i = 0; i < count; ++i) lines += "% leading line " + std::to_string(i) + "\r\n";
   return lines;
-}
-
-// True once the program has slept inside a system call at several looks in a row, so a
-// passing sleep on its way does not count.
-bool SettledInSystemCall(RunningProgram& run, const std::function<bool()>& ready) {
-  int looks = 0;
-  return run.WaitUntil([&] {
-    looks = ready() && AsleepInSystemCall(run.pid()) ? looks + 1 : 0;
-    return looks >= 3 || run.Ended();
-  }) && !run.Ended();
 }
 
 using BlockedCase = std::tuple<Program, Blocked, int>;
@@ -134,7 +123,7 @@ TEST_P(BlockedCallTest, EndsAsAStopWithoutAReport) {
       break;
   }
   RunningProgram run(program.path, {base});
-  bool settled = SettledInSystemCall(run, ready);
+  bool settled = run.WaitUntilBlocked(ready);
   if (settled) kill(run.pid(), stop);
   ProcessResult result = run.Wait(kPromptly);
   if (other_end >= 0) close(other_end);

@@ -32,6 +32,7 @@ using testing_support::ReadFile;
 using testing_support::RunProgram;
 using testing_support::SameBytes;
 using testing_support::TempDir;
+using testing_support::WriteAll;
 using testing_support::WriteFile;
 
 constexpr std::int64_t kLines = 200'000;
@@ -93,16 +94,6 @@ int OpenWriter(const std::string& path) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return -1;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t put = write(fd, bytes.data(), bytes.size());
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(put));
-  }
-  return true;
 }
 
 bool WaitForOutput(const std::string& path) {

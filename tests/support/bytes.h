@@ -25,6 +25,8 @@ std::string Crlf(const std::vector<std::string>& lines);
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, std::string_view bytes);
 bool FileExists(const std::string& path);
+// Writes all of `bytes` to descriptor `fd`, through interruptions; false when a write fails.
+bool WriteAll(int fd, std::string_view bytes);
 
 }  // namespace testing_support
 

@@ -1,8 +1,10 @@
 #include "support/child.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -24,37 +26,73 @@ void OpenTerminal(int& master, int& slave) {
   if (slave < 0) throw std::runtime_error("no pty slave");
 }
 
+// Puts on `fd` the write end of a pipe that is full and that no one reads: the program holds the
+// read end itself and never reads it, so its next write there blocks.
+bool StallOn(int fd) {
+  int ends[2];
+  if (pipe(ends) != 0 || fcntl(ends[1], F_SETFL, O_NONBLOCK) != 0) return false;
+  static const char kFill[4096] = {};
+  while (write(ends[1], kFill, sizeof kFill) > 0) {
+  }
+  while (write(ends[1], kFill, 1) > 0) {
+  }
+  return fcntl(ends[1], F_SETFL, 0) == 0 && dup2(ends[1], fd) == fd;
+}
+
+bool OpenOn(const std::string& name, int flags, int fd) {
+  int opened = open(name.c_str(), flags, 0666);
+  return opened >= 0 && dup2(opened, fd) == fd;
+}
+
 // Between fork and exec: only calls that are safe there.
 [[noreturn]] void BecomeProgram(char** argv, const ProcessOptions& options, int in, int out,
                                 int err) {
+  constexpr int kToFile = O_WRONLY | O_CREAT;  // not cut: a test that wants ">" empties it
   if (options.no_input) {
     close(STDIN_FILENO);
   } else if (!options.input_file.empty()) {
-    int fd = open(options.input_file.c_str(), O_RDONLY);
-    if (fd < 0 || dup2(fd, STDIN_FILENO) < 0) _exit(126);
+    if (!OpenOn(options.input_file, O_RDONLY, STDIN_FILENO)) _exit(126);
+  } else if (options.input_write_end) {
+    int ends[2];
+    if (pipe(ends) != 0 || dup2(ends[1], STDIN_FILENO) < 0) _exit(126);
   } else {
     dup2(in, STDIN_FILENO);
   }
   if (options.no_output) {
     close(STDOUT_FILENO);
+  } else if (!options.output_file.empty()) {
+    if (!OpenOn(options.output_file, kToFile, STDOUT_FILENO)) _exit(126);
+  } else if (options.stalled_output) {
+    if (!StallOn(STDOUT_FILENO)) _exit(126);
   } else {
     dup2(out, STDOUT_FILENO);
   }
   if (options.no_error) {
     close(STDERR_FILENO);
+  } else if (!options.error_file.empty()) {
+    if (!OpenOn(options.error_file, kToFile, STDERR_FILENO)) _exit(126);
+  } else if (options.stalled_error) {
+    if (!StallOn(STDERR_FILENO)) _exit(126);
   } else {
     dup2(err, STDERR_FILENO);
   }
   if (!options.folder.empty() && chdir(options.folder.c_str()) != 0) _exit(126);
+  if (options.without_proc && (unshare(CLONE_NEWNS) != 0 ||
+                               mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                               mount("tmpfs", "/proc", "tmpfs", 0, "size=4k") != 0)) {
+    _exit(kNoMountNamespace);
+  }
   if (options.without_root && !DropRoot()) _exit(kNoPrivilegeDrop);
   for (const ResourceLimit& limit : options.limits) {
     rlimit value = {limit.value, limit.value};
     if (setrlimit(limit.resource, &value) != 0) _exit(126);
   }
-  sigset_t none;
-  sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);
+  sigset_t mask;
+  sigemptyset(&mask);
+  for (int blocked : options.blocked_signals) sigaddset(&mask, blocked);
+  sigprocmask(SIG_SETMASK, &mask, nullptr);
   signal(SIGPIPE, SIG_DFL);
+  for (int ignored : options.ignored_signals) signal(ignored, SIG_IGN);
   execvp(argv[0], argv);
   _exit(127);
 }

@@ -1,7 +1,7 @@
 #include "support/in_process.h"
 
+#include "platform/context.h"
 #include "platform/screen.h"
-#include "platform/startup.h"
 #include "support/screen_double.h"
 
 namespace testing_support {

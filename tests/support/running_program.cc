@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "support/child.h"
+#include "support/proc_info.h"
 
 namespace testing_support {
 
@@ -39,6 +40,17 @@ RunningProgram::~RunningProgram() {
   for (int fd : {pidfd_, in_, out_, err_}) {
     if (fd >= 0) close(fd);
   }
+}
+
+bool RunningProgram::WaitUntilBlocked(const std::function<bool()>& ready, milliseconds patience) {
+  int looks = 0;
+  return WaitUntil(
+             [&] {
+               looks = (!ready || ready()) && AsleepInSystemCall(pid_) ? looks + 1 : 0;
+               return looks >= 3 || Ended();
+             },
+             patience) &&
+         !Ended();
 }
 
 void RunningProgram::Send(std::string_view bytes) {

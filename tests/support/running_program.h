@@ -38,6 +38,11 @@ class RunningProgram {
   bool WaitForError(std::string_view text, std::chrono::milliseconds patience = kPatience);
   // Reads the program's output until `done` holds; false when the patience ran out first.
   bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds patience = kPatience);
+  // Waits until the program sleeps inside a system call (a blocked open, read, write or wait) at
+  // several looks in a row while `ready` holds, so a passing sleep on its way does not count;
+  // false when it ended or the patience ran out first.
+  bool WaitUntilBlocked(const std::function<bool()>& ready = nullptr,
+                        std::chrono::milliseconds patience = kPatience);
   // Queues bytes for standard input; they are written while the test waits.
   void Send(std::string_view bytes);
   // Closes standard input once the queued bytes are written.

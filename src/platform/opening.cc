@@ -1,4 +1,4 @@
-#include "platform/base_name.h"
+#include "platform/opening.h"
 
 #include <string>
 
@@ -24,15 +24,18 @@ bool BaseNameAccepted(Context& context, std::string_view pattern, RefusalSteps s
   return true;
 }
 
+std::string WorkFileName(const std::string& arguments, const WorkFile& file) {
+  return arguments + std::string(file.extension);
+}
+
 bool OpenRun(Context& context, const Opening& opening) {
-  context.screen.Color(15, 1, 1);
+  context.screen.Color(Screen::kBrightWhite, Screen::kBlue);
   context.run.Step(opening.colours_step);
   context.screen.Print(opening.banner, false);
   context.run.Step(opening.banner_step);
   if (!BaseNameAccepted(context, opening.pattern, opening.refusal)) return false;
-  // The names: the base name with each extension, used as it is.
-  const std::string input = context.arguments + std::string(opening.input.extension);
-  const std::string output = context.arguments + std::string(opening.output.extension);
+  const std::string input = WorkFileName(context.arguments, opening.input);
+  const std::string output = WorkFileName(context.arguments, opening.output);
   context.run.Step(opening.input.step, context.files.OpenForReading(opening.input.number, input));
   context.run.Step(opening.output.step,
                    context.files.OpenForWriting(opening.output.number, output));

@@ -1,8 +1,9 @@
 // The opening of a run, the same in both programs: the banner, the refusal of a base name that
 // names no single work file, and the two work files the base name names.
-#ifndef PLATFORM_BASE_NAME_H_
-#define PLATFORM_BASE_NAME_H_
+#ifndef PLATFORM_OPENING_H_
+#define PLATFORM_OPENING_H_
 
+#include <string>
 #include <string_view>
 
 #include "platform/context.h"
@@ -37,6 +38,9 @@ struct Opening {
   WorkFile output;  // created, or cut to length 0, for writing
 };
 
+// The name of the work file with `file`'s extension: the base name and the extension, as they are.
+std::string WorkFileName(const std::string& arguments, const WorkFile& file);
+
 // The screen's colours (bright white on blue) and the banner, then BaseNameAccepted; on an accepted
 // base name both work files are opened, each step ending with its open's error, and the result is
 // true.
@@ -44,4 +48,4 @@ bool OpenRun(Context& context, const Opening& opening);
 
 }  // namespace platform
 
-#endif  // PLATFORM_BASE_NAME_H_
+#endif  // PLATFORM_OPENING_H_

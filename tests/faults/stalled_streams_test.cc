@@ -1,0 +1,62 @@
+// A standard output or error that is a full pipe no one reads: one stop ends the write that waits
+// there, and no later write to the screen or the report starts.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "faults/programs.h"
+#include "support/bytes.h"
+#include "support/process.h"
+#include "support/running_program.h"
+
+namespace faults {
+namespace {
+
+using testing_support::Escaped;
+using testing_support::ProcessOptions;
+using testing_support::RunningProgram;
+using testing_support::TempDir;
+
+constexpr auto kPromptly = std::chrono::seconds(5);
+
+TEST(StalledStreamTest, OneStopEndsAReportThatAFullPipeHolds) {
+  // The input is missing: the report is the first thing written, to standard error.
+  for (const Program& program : {kPlexmer, kOstrand}) {
+    for (int stop : {SIGINT, SIGTERM}) {
+      SCOPED_TRACE(std::string(program.name) + " " + sigabbrev_np(stop));
+      TempDir dir;
+      ProcessOptions options;
+      options.stalled_error = true;
+      RunningProgram run(program.path, {dir.File("b")}, options);
+      ASSERT_TRUE(run.WaitUntilBlocked());
+      kill(run.pid(), stop);
+      auto result = run.Wait(kPromptly);
+      EXPECT_FALSE(result.timed_out) << "one stop did not end the run";
+      EXPECT_EQ(result.exit_code, 128 + stop);
+    }
+  }
+}
+
+TEST(StalledStreamTest, AfterAStopInAFileCallTheScreenIsNotWritten) {
+  // The run waits in the open of a FIFO that no one writes; the banner is still unsent, and the
+  // screen that would take it is full.
+  for (const Program& program : {kPlexmer, kOstrand}) {
+    SCOPED_TRACE(program.name);
+    TempDir dir;
+    ASSERT_EQ(mkfifo(dir.File(std::string("b") + program.input).c_str(), 0600), 0);
+    ProcessOptions options;
+    options.stalled_output = true;
+    RunningProgram run(program.path, {dir.File("b")}, options);
+    ASSERT_TRUE(run.WaitUntilBlocked());
+    kill(run.pid(), SIGTERM);
+    auto result = run.Wait(kPromptly);
+    EXPECT_FALSE(result.timed_out) << "one stop did not end the run";
+    EXPECT_EQ(result.exit_code, 128 + SIGTERM);
+    EXPECT_EQ(result.err, "") << Escaped(result.err);
+  }
+}
+
+}  // namespace
+}  // namespace faults
