@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ struct FileId {
   bool operator==(const FileId&) const = default;
 };
 
+// A reader shares a file with other readers; a writer has it to itself.
+enum class LockMode { kShared, kExclusive };
+
 class ByteFile {
  public:
   virtual ~ByteFile() = default;
@@ -28,10 +32,10 @@ class ByteFile {
   // written (possibly short), or -errno when nothing was written. EINTR is returned, not retried.
   virtual ssize_t Write(std::string_view head, std::string_view tail) = 0;
   virtual FileId Id() const = 0;
-  // Takes an exclusive advisory lock without waiting, held until the file is closed: 0, or -errno
-  // (-EWOULDBLOCK while another open file holds it). A pipe or device, which many runs may share,
-  // is not locked.
-  virtual int Lock() = 0;
+  // Takes an advisory lock without waiting, held until the file is closed: 0, or -errno
+  // (-EWOULDBLOCK while another open file holds a lock that conflicts; no lock is then held). A
+  // pipe or device, which many runs may share, is not locked.
+  virtual int Lock(LockMode mode) = 0;
   // Cuts the file to its first `length` bytes and puts the file position there: 0, or -errno.
   // Only a regular file can be cut; a pipe or device gives -ESPIPE and keeps what it was sent.
   virtual int CutTo(off_t length) = 0;
@@ -50,6 +54,8 @@ class FileSystem {
   // Opens the file for writing at its start, made when missing; what it holds stays until CutTo.
   // A call interrupted by a stop gives EINTR.
   virtual Opened OpenForWriting(const std::string& name) = 0;
+  // Which file `name` names, behind every link, without opening it; nullopt when none can be found.
+  virtual std::optional<FileId> Identify(const std::string& name) = 0;
 };
 
 }  // namespace platform

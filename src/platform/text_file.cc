@@ -1,5 +1,6 @@
 #include "platform/text_file.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <utility>
@@ -158,7 +159,7 @@ class TextFiles::Writer {
 
   // Makes the file this run's own and cuts it to length 0; on failure it is left as it was.
   ErrorCode Take() {
-    int locked = file_->Lock();
+    int locked = file_->Lock(LockMode::kExclusive);
     if (locked == -EWOULDBLOCK) return ErrorCode::kPermissionDenied;
     // A file system without locks still takes the file; a device cannot be cut, nor needs to be.
     int cut = file_->CutTo(0);
@@ -198,12 +199,28 @@ TextFiles::Slot* TextFiles::Find(int number) {
   return &slots_[number - kFirst];
 }
 
+std::vector<FileId> TextFiles::Inputs() {
+  std::vector<FileId> inputs;
+  for (const Slot& slot : slots_) {
+    if (slot.reader) {
+      inputs.push_back(slot.reader->Id());
+    } else if (!slot.read_name.empty()) {
+      // An input that did not open may still be a file this run can write, and so cut.
+      if (auto id = system_.Identify(slot.read_name)) inputs.push_back(*id);
+    }
+  }
+  return inputs;
+}
+
 ErrorCode TextFiles::OpenForReading(int number, const std::string& name) {
   Slot* slot = Find(number);
   if (slot == nullptr) return ErrorCode::kBadFileNumber;
   *slot = Slot{};
+  slot->read_name = name;
   Opened opened = system_.OpenForReading(name);
   if (!opened.file) return FromErrno(Operation::kOpenRead, opened.error);
+  // A file that another run is writing would be read half made. Without locks the run goes on.
+  if (opened.file->Lock(LockMode::kShared) == -EWOULDBLOCK) return ErrorCode::kPermissionDenied;
   auto reader = std::make_unique<Reader>(std::move(opened.file));
   ErrorCode error = reader->ReadFirstByte();
   if (error == ErrorCode::kNone) slot->reader = std::move(reader);
@@ -214,13 +231,13 @@ ErrorCode TextFiles::OpenForWriting(int number, const std::string& name) {
   Slot* slot = Find(number);
   if (slot == nullptr) return ErrorCode::kBadFileNumber;
   *slot = Slot{};
+  // Writing the file that is being read would cut the input away and read back the output. The
+  // inputs are looked up before this open, which may make the file an unopened name leads to.
+  std::vector<FileId> inputs = Inputs();
   Opened opened = system_.OpenForWriting(name);
   if (!opened.file) return FromErrno(Operation::kOpenWrite, opened.error);
   auto writer = std::make_unique<Writer>(std::move(opened.file));
-  // Writing the file that is being read would cut the input away and read back the output.
-  for (const Slot& other : slots_) {
-    if (other.reader && other.reader->Id() == writer->Id()) return ErrorCode::kPermissionDenied;
-  }
+  if (std::ranges::find(inputs, writer->Id()) != inputs.end()) return ErrorCode::kPermissionDenied;
   ErrorCode error = writer->Take();
   if (error == ErrorCode::kNone) slot->writer = std::move(writer);
   return error;

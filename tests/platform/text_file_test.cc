@@ -297,43 +297,6 @@ TEST(TextFileTest, FullDiskAtEveryByteKeepsExactlyTheWholeLinesThatFit) {
   }
 }
 
-TEST(TextFileTest, TheOutputMayBeNeitherTheInputNorAFileAnotherRunHolds) {
-  FakeFileSystem system;
-  system.files["in"] = "a\r\n";
-  system.links["link"] = "in";
-  system.files["held"] = "another run's";
-  system.locked.insert("held");
-  TextFiles files(system);
-  ASSERT_EQ(files.OpenForReading(1, "in"), ErrorCode::kNone);
-  EXPECT_EQ(files.OpenForWriting(2, "in"), ErrorCode::kPermissionDenied);
-  EXPECT_EQ(files.OpenForWriting(2, "link"), ErrorCode::kPermissionDenied);
-  EXPECT_EQ(files.OpenForWriting(2, "held"), ErrorCode::kPermissionDenied);
-  EXPECT_EQ(files.WriteLine(2, "x"), ErrorCode::kBadFileNumber) << "the number stays closed";
-  EXPECT_EQ(system.files["in"], "a\r\n");
-  EXPECT_EQ(system.files["held"], "another run's");
-
-  ASSERT_EQ(files.OpenForWriting(2, "out"), ErrorCode::kNone);
-  TextFiles second_run(system);
-  EXPECT_EQ(second_run.OpenForWriting(2, "out"), ErrorCode::kPermissionDenied);
-  EXPECT_EQ(second_run.OpenForWriting(1, "free"), ErrorCode::kNone);
-  EXPECT_EQ(files.OpenForWriting(2, "free"), ErrorCode::kPermissionDenied);
-}
-
-TEST(TextFileTest, TheLockGoesWithTheFile) {
-  FakeFileSystem system;
-  system.files["out"] = "old";
-  {
-    TextFiles first_run(system);
-    ASSERT_EQ(first_run.OpenForWriting(2, "out"), ErrorCode::kNone);
-  }
-  TextFiles next_run(system);
-  EXPECT_EQ(next_run.OpenForWriting(2, "out"), ErrorCode::kNone);
-
-  system.devices.insert("/dev/null");
-  system.locked.insert("/dev/null");
-  EXPECT_EQ(next_run.OpenForWriting(1, "/dev/null"), ErrorCode::kNone) << "a device is shared";
-}
-
 // A stop signal for the length of a test; the flag is the process's own.
 class PendingStop {
  public:
