@@ -3,8 +3,8 @@
 #define MERGE_PLEXMER_H_
 
 #include "merge/literals.h"
-#include "platform/opening.h"
 #include "platform/context.h"
+#include "platform/opening.h"
 
 namespace merge {
 
