@@ -1,5 +1,7 @@
-// The seam under the line rules: raw files that read blocks and write bytes. Only the POSIX
-// implementation makes system calls; tests put a fake with a fault plan in its place.
+// The seam under the line rules: raw files that read blocks and write bytes. Every call on a work
+// file goes through it, and tests put a fake with a fault plan in its place. The few system calls
+// outside it serve the process itself: its standard streams and folder (startup.cc), its signals
+// (signals.cc) and the screen and report writes (write_all.cc, error_report.cc).
 #ifndef PLATFORM_BYTE_FILE_H_
 #define PLATFORM_BYTE_FILE_H_
 
