@@ -45,6 +45,9 @@ TEST(EntryTest, MergesOnlyIndexLinesOfOneEntryThatHaveAPageEnd) {
        "1234567apple}\\leaderfill 3.7. \\par", "1234567apple}\\leaderfill 2.14, 3.7. \\par"},
       {"a dotted page of the new line", "1234567apple}\\leaderfill 3. \\par",
        "1234567apple}\\leaderfill 3.5. \\par", "1234567apple}\\leaderfill 3, 3.5. \\par"},
+      {"a new line without the closing: its last dot found by search",
+       "1234567apple}\\leaderfill 1. \\par", "1234567apple}\\leaderfill 2.14.\\par",
+       "1234567apple}\\leaderfill 1, 2.14. \\par"},
       {"an empty page list", "1234567apple}\\leaderfill 3. \\par",
        "1234567apple}\\leaderfill. \\par", "1234567apple}\\leaderfill 3,. \\par"},
       {"the closing becomes \". \\par\"", "1234567apple}\\leaderfill 3.\\par",
@@ -121,6 +124,8 @@ TEST(EntryTest, ThePageEndIsTheLastDotBehindTheFiller) {
   } cases[] = {
       {"1234567apple}\\leaderfill 3, 9. \\par", 30},
       {"1234567apple}\\leaderfill 2.14. \\par", 30},
+      {"1234567apple}\\leaderfill 2.14.\\par", 30},
+      {"1234567apple}\\leaderfill 2.14.}", 30},
       {"1234567a.b.c.d.e}\\leaderfill 3 \\par", 0},
       {"1234567apple}\\leaderfill. \\par", 25},
       {"no filler here. yes.", 0},

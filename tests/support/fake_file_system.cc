@@ -26,7 +26,10 @@ class FakeFile : public platform::ByteFile {
       --system_.eintr_reads;
       return -EINTR;
     }
-    if (++system_.read_calls == system_.fail_read_at) return -system_.read_error;
+    const int failing = ++system_.read_calls - system_.fail_read_at;
+    if (system_.fail_read_at != 0 && failing >= 0 && failing < system_.failing_reads) {
+      return -system_.read_error;
+    }
     const std::string& bytes = system_.files[name_];
     if (system_.read_block != 0 && size > system_.read_block) size = system_.read_block;
     if (offset_ >= bytes.size()) return 0;

@@ -31,8 +31,10 @@ class FakeFileSystem : public platform::FileSystem {
   // Files that are a pipe or a device: they keep every byte written and take no lock.
   std::set<std::string> devices;
 
-  // Read calls are counted over all files from 1. Call `fail_read_at` returns -`read_error`.
+  // Read calls are counted over all files from 1. Call `fail_read_at` returns -`read_error`, and
+  // so do the calls behind it up to `failing_reads` in all.
   int fail_read_at = 0;
+  int failing_reads = 1;
   int read_error = 5;  // EIO
   // Each read call first returns -EINTR this many times in all.
   int eintr_reads = 0;
