@@ -1,7 +1,6 @@
 #include "merge/normalise.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <string_view>
 
@@ -53,33 +52,19 @@ inline bool Look(std::string_view line, size_t at, Marks& marks, Pos& par_withou
   return false;
 }
 
-// One pass over the backslashes of `line`, sixteen bytes at a time: the backslashes of a block
-// are bits of one mask, taken lowest first.
+// One pass over the backslashes of `line`.
 Marks FindMarks(std::string_view line) {
   Marks marks;
   Pos par_without_filler = 0;
   namespace scan = platform::scan;
   const scan::Lanes backslash = scan::Splat('\\');
-  const size_t size = line.size();
-  size_t base = 0;
-  for (; base + scan::kWidth <= size; base += scan::kWidth) {
-    for (unsigned bits = scan::Bits(scan::Load(line.data() + base) == backslash); bits != 0;
-         bits &= bits - 1) {
-      if (Look(line, base + std::countr_zero(bits), marks, par_without_filler)) return marks;
-    }
-  }
-  if (base < size && size >= scan::kWidth) {
-    // The last block ends at the line's end; its lanes ahead of `base` were looked at already.
-    const size_t last = size - scan::kWidth;
-    unsigned bits = scan::Bits(scan::Load(line.data() + last) == backslash);
-    for (bits &= ~0u << (base - last); bits != 0; bits &= bits - 1) {
-      if (Look(line, last + std::countr_zero(bits), marks, par_without_filler)) return marks;
-    }
-  } else {
-    for (; base < size; ++base) {
-      if (line[base] == '\\' && Look(line, base, marks, par_without_filler)) return marks;
-    }
-  }
+  scan::VisitPicked(
+      line.data(), line.data() + line.size(),
+      [backslash](scan::Lanes block) { return block == backslash; },
+      [&](const char* at) {
+        return Look(line, static_cast<size_t>(at - line.data()), marks, par_without_filler);
+      });
+  // Look stops early only once the filler is known.
   if (marks.filler == 0) marks.par = par_without_filler;
   return marks;
 }

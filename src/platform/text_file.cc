@@ -1,6 +1,5 @@
 #include "platform/text_file.h"
 
-#include <bit>
 #include <cerrno>
 #include <utility>
 
@@ -24,14 +23,10 @@ inline bool Stops(char c) { return c == kCr || c == kLf || c == kEndOfFile; }
 inline const char* FindStop(const char* p, const char* end) {
   static_assert(kCr <= kEndOfFile && kLf <= kEndOfFile);
   const scan::Lanes top = scan::Splat(kEndOfFile);
-  for (; end - p >= scan::kWidth; p += scan::kWidth) {
-    for (unsigned low = scan::Bits(scan::Load(p) <= top); low != 0; low &= low - 1) {
-      const int lane = std::countr_zero(low);
-      if (Stops(p[lane])) return p + lane;
-    }
-  }
-  while (p < end && !Stops(*p)) ++p;
-  return p;
+  const char* at = scan::VisitPicked(
+      p, end, [top](scan::Lanes block) { return block <= top; },
+      [](const char* c) { return Stops(*c); });
+  return at == nullptr ? end : at;
 }
 
 }  // namespace

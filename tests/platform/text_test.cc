@@ -77,12 +77,13 @@ TEST(TextTest, BytesAboveAsciiAndZeroAreOrdinaryBytes) {
   EXPECT_FALSE(Same("apple", "apple "));
 }
 
-// The search filters sixteen places at a time; every length and every place of a match, near
-// misses around it, must give what a plain search gives.
+// The search filters sixteen places at a time; every length of the places a match may start at, up
+// to three blocks, and every place of a match, near misses around it, must give what a plain
+// search gives.
 TEST(TextTest, FindAgreesWithAPlainSearchAtEveryPlace) {
   const std::string patterns[] = {"\\leaderfill", "\\A", "\\par", "..", "\\l"};
   for (const std::string& pattern : patterns) {
-    for (size_t length = 0; length < 40; ++length) {
+    for (size_t length = 0; length < pattern.size() + 48; ++length) {
       for (size_t at = 0; at + pattern.size() <= length; ++at) {
         std::string text(length, '\\');
         for (size_t i = 1; i < length; i += 3) text[i] = 'l';
