@@ -69,32 +69,6 @@ Marks FindMarks(std::string_view line) {
   return marks;
 }
 
-// Copies the `size` bytes at `from` to `to`. The body of an index line is short: two words that
-// cover it from both ends copy it without a library call.
-template <size_t kWord>
-void CopyByWords(char* to, const char* from, size_t size) {
-  char head[kWord], tail[kWord];
-  std::memcpy(head, from, kWord);
-  std::memcpy(tail, from + size - kWord, kWord);
-  std::memcpy(to, head, kWord);
-  std::memcpy(to + size - kWord, tail, kWord);
-}
-
-// `size` is 4 or more: the body ends with its "\par".
-inline void CopyBody(char* to, const char* from, size_t size) {
-  if (size > 64) {
-    std::memcpy(to, from, size);
-  } else if (size >= 32) {
-    CopyByWords<32>(to, from, size);
-  } else if (size >= 16) {
-    CopyByWords<16>(to, from, size);
-  } else if (size >= 8) {
-    CopyByWords<8>(to, from, size);
-  } else {
-    CopyByWords<4>(to, from, size);
-  }
-}
-
 // The move itself, given the closing "\par": false when there is no tail to move, and `line`
 // is left as it was.
 inline bool MoveInto(std::string_view raw, Pos par, std::string& line) {
@@ -108,7 +82,7 @@ inline bool MoveInto(std::string_view raw, Pos par, std::string& line) {
   char* to = line.data();
   std::memcpy(to, raw.data(), kEntryColumn);
   to[kPrefixLength] = raw.back();
-  CopyBody(to + kEntryColumn, raw.data() + kPrefixLength, par_end - kPrefixLength);
+  std::memcpy(to + kEntryColumn, raw.data() + kPrefixLength, par_end - kPrefixLength);
   return true;
 }
 
