@@ -35,7 +35,7 @@ void LineLoop(State& state, platform::Context& context) {
     run.Step(57);
     // Steps 61 to 83, text work: the line normalised, dropped as a repeat, or merged.
     const platform::Pos filler = NormaliseInto(raw, *new_line);
-    if (!SameText(*new_line, *previous_line)) {
+    if (!platform::SameFromEnd(*new_line, *previous_line)) {
       const Entry next = EntryOf(*new_line, filler);
       const Entry pending{state.pending_filler, state.pending_key, state.pending_page_end};
       if (platform::Pos page_end = MergeInto(state.pending_line, pending, *new_line, next)) {

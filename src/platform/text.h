@@ -15,8 +15,9 @@ using Pos = std::int64_t;
 
 namespace internal {
 
-inline std::uint64_t LoadWord(const char* p) {
-  std::uint64_t word;
+template <typename Word = std::uint64_t>
+inline Word LoadWord(const char* p) {
+  Word word;
   std::memcpy(&word, p, sizeof word);
   return word;
 }
@@ -95,8 +96,26 @@ inline std::string_view Left(std::string_view text, Pos count) {
   return text.substr(0, static_cast<size_t>(count));
 }
 
-// Byte-wise equality: same length, same bytes.
-inline bool Same(std::string_view a, std::string_view b) { return a == b; }
+// Whether `a` and `b` hold the same bytes. Compared from the end, eight bytes at a time: lines
+// that differ mostly differ near their ends, such as two lines of one entry in their page lists.
+inline bool SameFromEnd(std::string_view a, std::string_view b) {
+  size_t left = a.size();
+  if (left != b.size()) return false;
+  using internal::LoadWord;
+  for (; left >= 8; left -= 8) {
+    if (LoadWord(a.data() + left - 8) != LoadWord(b.data() + left - 8)) return false;
+  }
+  if (left >= 4) {
+    if (LoadWord<std::uint32_t>(a.data() + left - 4) !=
+        LoadWord<std::uint32_t>(b.data() + left - 4))
+      return false;
+    left -= 4;
+  }
+  for (; left > 0; --left) {
+    if (a[left - 1] != b[left - 1]) return false;
+  }
+  return true;
+}
 
 }  // namespace platform
 
