@@ -111,30 +111,27 @@ bool InFiller(char c) {
   }
 }
 
-// The marks of a line after Move, from those of the line before it. The body moved one column on,
-// so a mark from column 8 on moves with it; a word that takes in the moved character in column 8,
-// or a mark that stood across column 8 before the move, is searched for again.
-Marks MarksAfterMove(std::string_view line, const Marks& before) {
+// After MoveInto the body stands one column on, so a mark from column 8 on moves with it. Only a
+// mark that stood across column 8, or a word that takes in the moved character there, is searched
+// for again: a second scan of every moved line would cost a fifth more.
+
+// The first "\leaderfill" of the moved `line`, from `before`, where it stood in the raw line.
+Pos FillerAfterMove(std::string_view line, Pos before) {
+  if (before >= 1 && before < kEntryColumn) return Find(line, kLeaderfill);
+  if (InFiller(line[kPrefixLength])) {
+    if (Pos formed = Find(platform::Left(line, kEntryColumn + 10), kLeaderfill)) return formed;
+  }
+  return before == 0 ? 0 : before + 1;
+}
+
+// The first "\A" of the moved `line`, from `before`, where it stood in the raw line.
+Pos CutAfterMove(std::string_view line, Pos before) {
   const char moved = line[kPrefixLength];
-  Marks after;
-  if (before.filler >= 1 && before.filler < kEntryColumn) {
-    after.filler = Find(line, kLeaderfill);
-  } else {
-    if (InFiller(moved)) after.filler = Find(platform::Left(line, kEntryColumn + 10), kLeaderfill);
-    if (after.filler == 0 && before.filler != 0) after.filler = before.filler + 1;
-  }
-  if (before.cut == kPrefixLength) {
-    after.cut = Find(line, kCutMark);
-  } else if (before.cut != 0 && before.cut < kPrefixLength) {
-    after.cut = before.cut;
-  } else if (moved == 'A' && line[kPrefixLength - 1] == '\\') {
-    after.cut = kPrefixLength;
-  } else if (moved == '\\' && line[kPrefixLength + 1] == 'A') {
-    after.cut = kEntryColumn;
-  } else if (before.cut != 0) {
-    after.cut = before.cut + 1;
-  }
-  return after;
+  if (before == kPrefixLength) return Find(line, kCutMark);
+  if (before != 0 && before < kPrefixLength) return before;
+  if (moved == 'A' && line[kPrefixLength - 1] == '\\') return kPrefixLength;
+  if (moved == '\\' && line[kPrefixLength + 1] == 'A') return kEntryColumn;
+  return before == 0 ? 0 : before + 1;
 }
 
 }  // namespace
@@ -158,7 +155,8 @@ Pos Normalise(std::string& line) {
 Pos NormaliseInto(std::string_view raw, std::string& line) {
   Marks marks = FindMarks(raw);
   if (MoveInto(raw, marks.par, line)) {
-    marks = MarksAfterMove(line, marks);
+    marks.filler = FillerAfterMove(line, marks.filler);
+    marks.cut = CutAfterMove(line, marks.cut);
   } else {
     line.assign(raw);
   }
