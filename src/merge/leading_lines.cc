@@ -18,10 +18,7 @@ void CopyLeadingLines(State& state, platform::Context& context) {
 }
 
 void TakeFirstIndexLine(State& state) {
-  const Entry entry = EntryOf(state.pending_line, Normalise(state.pending_line));
-  state.pending_filler = entry.filler;
-  state.pending_key = entry.key;
-  state.pending_page_end = entry.page_end;
+  state.MakePending(state.pending_line, EntryOf(state.pending_line, Normalise(state.pending_line)));
   state.previous_line = state.pending_line;
 }
 

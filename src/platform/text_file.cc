@@ -18,21 +18,16 @@ constexpr char kLf = '\n';
 constexpr char kEndOfFile = 26;
 constexpr size_t kBlock = 1 << 17;
 
-inline bool Stops(char c) { return c == kCr || c == kLf || c == kEndOfFile; }
+inline bool EndsLine(char c) { return c == kCr || c == kLf || c == kEndOfFile; }
 
-// First byte in [p, end) that ends a line or the file, or `end`. The stops are the only bytes up
-// to 26 that text holds often, so one compare finds the candidates and a byte test sorts them.
-inline const char* FindStop(const char* p, const char* end) {
+// First byte in [p, end) that ends a line or the file, or null. The line ends are the only bytes
+// up to 26 that text holds often, so one compare finds the candidates and a byte test sorts them.
+inline const char* FindLineEnd(const char* p, const char* end) {
   static_assert(kCr <= kEndOfFile && kLf <= kEndOfFile);
   const scan::Lanes top = scan::Splat(kEndOfFile);
-  for (; end - p >= scan::kWidth; p += scan::kWidth) {
-    for (unsigned low = scan::Bits(scan::Load(p) <= top); low != 0; low &= low - 1) {
-      const int lane = std::countr_zero(low);
-      if (Stops(p[lane])) return p + lane;
-    }
-  }
-  while (p < end && !Stops(*p)) ++p;
-  return p;
+  return scan::VisitPicked(
+      p, end, [top](scan::Lanes block) { return block <= top; },
+      [](const char* c) { return EndsLine(*c); });
 }
 
 }  // namespace
@@ -56,19 +51,53 @@ class TextFiles::Reader {
 
   ErrorCode ReadLine(std::string& target) {
     // Most lines end inside the block at hand: no read can fail before the line is whole, so it
-    // goes to the target at once. The look-ahead for a pair may read, but never fails a line.
-    if (!ended_ && position_ < length_) {
-      const char* begin = buffer_.data() + position_;
-      const char* end = buffer_.data() + length_;
-      const char* stop = FindStop(begin, end);
-      if (stop != end && *stop != kEndOfFile) {
-        target.assign(begin, stop);
-        position_ += stop - begin + 1;
-        char pair = *stop == kCr ? kLf : kCr;
-        if (Fill() && buffer_[position_] == pair) ++position_;
-        return ErrorCode::kNone;
-      }
+    // goes to the target at once.
+    if (const char* line_end = LineEndInBlock()) {
+      target.assign(LineUpTo(line_end));
+      PassLineEnd(line_end);
+      return ErrorCode::kNone;
     }
+    return ReadAcrossBlocks(target);
+  }
+
+  ErrorCode ReadLineView(std::string_view& line) {
+    // A line that ends inside the block, with a byte behind its end there too, is viewed where it
+    // stands: the look-ahead for a pair reads nothing, so the block stays as it is.
+    const char* line_end = LineEndInBlock();
+    if (line_end != nullptr && line_end + 1 < buffer_.data() + length_) {
+      line = LineUpTo(line_end);
+      PassLineEnd(line_end);
+      return ErrorCode::kNone;
+    }
+    ErrorCode error = ReadLine(viewed_);
+    line = error == ErrorCode::kNone ? std::string_view(viewed_) : std::string_view();
+    return error;
+  }
+
+ private:
+  std::string_view LineUpTo(const char* line_end) const {
+    return {buffer_.data() + position_, line_end};
+  }
+
+  // The CR or LF that ends the line at position_ when it stands in the block at hand, else null.
+  const char* LineEndInBlock() const {
+    if (ended_ || position_ == length_) return nullptr;
+    const char* line_end = FindLineEnd(buffer_.data() + position_, buffer_.data() + length_);
+    return line_end != nullptr && *line_end != kEndOfFile ? line_end : nullptr;
+  }
+
+  // Goes past `line_end`, the CR or LF at the end of a line in the block, and past the other one
+  // of the pair when it comes next. The look-ahead may read a block, but never fails the line: a
+  // failed read is left to the next call.
+  void PassLineEnd(const char* line_end) {
+    const char pair = *line_end == kCr ? kLf : kCr;
+    position_ = static_cast<size_t>(line_end - buffer_.data()) + 1;
+    if (Fill() && buffer_[position_] == pair) ++position_;
+  }
+
+  // A line that does not end in the block at hand, gathered block by block; the target changes
+  // only once the line is whole.
+  ErrorCode ReadAcrossBlocks(std::string& target) {
     scratch_.clear();
     bool any = false;
     for (bool first = true;; first = false) {
@@ -84,41 +113,19 @@ class TextFiles::Reader {
       }
       const char* begin = buffer_.data() + position_;
       const char* end = buffer_.data() + length_;
-      const char* stop = FindStop(begin, end);
-      scratch_.append(begin, stop);
-      position_ += stop - begin;
-      if (stop != begin) any = true;
-      if (stop == end || *stop == kEndOfFile) continue;  // Fill() meets the byte 26
-      ++position_;
-      char pair = *stop == kCr ? kLf : kCr;
-      if (Fill() && buffer_[position_] == pair) ++position_;
+      const char* line_end = FindLineEnd(begin, end);
+      const char* text_end = line_end == nullptr ? end : line_end;
+      scratch_.append(begin, text_end);
+      position_ += text_end - begin;
+      if (text_end != begin) any = true;
+      if (line_end == nullptr || *line_end == kEndOfFile) continue;  // Fill() meets the byte 26
+      PassLineEnd(line_end);
       break;
     }
     std::swap(target, scratch_);
     return ErrorCode::kNone;
   }
 
-  ErrorCode ReadLineView(std::string_view& line) {
-    // A line that ends inside the block, with a byte behind its end there too, is viewed where it
-    // stands: the look-ahead for a pair reads nothing, so the block stays as it is.
-    if (!ended_ && position_ < length_) {
-      const char* begin = buffer_.data() + position_;
-      const char* end = buffer_.data() + length_;
-      const char* stop = FindStop(begin, end);
-      if (end - stop > 1 && *stop != kEndOfFile) {
-        line = std::string_view(begin, stop - begin);
-        position_ += stop - begin + 1;
-        char pair = *stop == kCr ? kLf : kCr;
-        if (Fill() && buffer_[position_] == pair) ++position_;
-        return ErrorCode::kNone;
-      }
-    }
-    ErrorCode error = ReadLine(viewed_);
-    line = error == ErrorCode::kNone ? std::string_view(viewed_) : std::string_view();
-    return error;
-  }
-
- private:
   // Makes a byte available at position_; false at the end of the input or on a failed read
   // (error_ then holds its errno). A byte 26 is the end: nothing behind it is ever read.
   bool Fill() {

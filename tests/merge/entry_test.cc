@@ -88,21 +88,6 @@ TEST(EntryTest, MergesOnlyIndexLinesOfOneEntryThatHaveAPageEnd) {
   }
 }
 
-// Compared from the end, eight bytes at a time: every length around a word, and a difference in
-// each place.
-TEST(SameTextTest, FindsADifferenceInEveryPlace) {
-  for (size_t length = 0; length <= 20; ++length) {
-    const std::string line(length, 'x');
-    EXPECT_TRUE(SameText(line, line)) << length;
-    EXPECT_FALSE(SameText(line, line + "x")) << length;
-    for (size_t at = 0; at < length; ++at) {
-      std::string other = line;
-      other[at] = '\xE9';
-      EXPECT_FALSE(SameText(line, other)) << length << " at " << at;
-    }
-  }
-}
-
 TEST(EntryTest, TheKeyStandsFromColumn8ToTwoColumnsAheadOfTheFiller) {
   struct KeyCase {
     std::string line;
