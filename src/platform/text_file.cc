@@ -88,11 +88,15 @@ class TextFiles::Reader {
 
   // Goes past `line_end`, the CR or LF at the end of a line in the block, and past the other one
   // of the pair when it comes next. The look-ahead may read a block, but never fails the line: a
-  // failed read is left to the next call.
+  // failed read is left to the next call, and the pair to the next read that works.
   void PassLineEnd(const char* line_end) {
     const char pair = *line_end == kCr ? kLf : kCr;
     position_ = static_cast<size_t>(line_end - buffer_.data()) + 1;
-    if (Fill() && buffer_[position_] == pair) ++position_;
+    if (Fill()) {
+      if (buffer_[position_] == pair) ++position_;
+    } else if (error_ != 0) {
+      pair_due_ = pair;
+    }
   }
 
   // A line that does not end in the block at hand, gathered block by block; the target changes
@@ -131,7 +135,7 @@ class TextFiles::Reader {
   bool Fill() {
     error_ = 0;
     if (ended_) return false;
-    if (position_ == length_) {
+    while (position_ == length_) {
       ssize_t got;
       do {
         got = file_->Read(buffer_.data(), buffer_.size());
@@ -143,6 +147,9 @@ class TextFiles::Reader {
       if (got == 0) return false;
       position_ = 0;
       length_ = static_cast<size_t>(got);
+      // The first byte may be the second of a line end whose look-ahead failed.
+      if (pair_due_ != 0 && buffer_[0] == pair_due_) position_ = 1;
+      pair_due_ = 0;
     }
     if (buffer_[position_] == kEndOfFile) ended_ = true;
     return !ended_;
@@ -154,6 +161,7 @@ class TextFiles::Reader {
   size_t length_ = 0;
   bool ended_ = false;
   int error_ = 0;
+  char pair_due_ = 0;  // the CR or LF that a failed look-ahead could not pass yet
   std::string scratch_;
   std::string viewed_;  // what ReadLineView gives when the line is not whole in the block
 };

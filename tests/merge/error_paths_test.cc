@@ -180,13 +180,12 @@ TEST(ErrorPathsTest, AFailedReadBehindALineAtTheBlockEdgeIsAnErrorNotTheEnd) {
     EXPECT_TRUE(SameBytes(Crlf({kApple3}), ended.output)) << Escaped(c.line_end);
     EXPECT_EQ(ended.status, platform::kExitErrorReported);
 
-    // After a Yes the reads go on with the second block: no text of either line is lost.
+    // After a Yes the reads go on with the second block, past the rest of the berry line's end.
     auto went_on = RunPlexmer(yes, {true});
     EXPECT_EQ(went_on.reports, (Reports{{75, 56}})) << Escaped(c.line_end);
-    const std::string kept = Crlf({kApple3, berry + "}\\leaderfill 4. \\par"});
-    EXPECT_TRUE(went_on.output.starts_with(kept) && went_on.output.ends_with(Crlf({kCherry5})))
-        << Escaped(c.line_end) << ": ..."
-        << Escaped(std::string_view(went_on.output).substr(went_on.output.size() - 80));
+    EXPECT_TRUE(
+        SameBytes(Crlf({kApple3, berry + "}\\leaderfill 4. \\par", kCherry5}), went_on.output))
+        << Escaped(c.line_end);
   }
 }
 
