@@ -6,10 +6,16 @@
 #include <string>
 #include <string_view>
 
-#include "merge/literals.h"
+#include "merge/columns.h"
 #include "platform/text.h"
+#include "platform/work_file.h"
 
 namespace merge {
+
+// A page list ends in this; a merged line ends in the closing, and its page numbers stand apart.
+inline constexpr char kPageEnd = '.';
+inline constexpr std::string_view kClosing = ". \\par";
+inline constexpr std::string_view kPageSeparator = ",";
 
 // An index line as the merge reads it.
 struct Entry {
@@ -27,7 +33,7 @@ inline platform::Pos PageEnd(std::string_view line, platform::Pos filler) {
   if (line.ends_with(kClosing)) {
     at = line.size() - kClosing.size();
   } else {
-    at = line.rfind('.');
+    at = line.rfind(kPageEnd);
     if (at == std::string_view::npos) return 0;
   }
   return static_cast<platform::Pos>(at) + 1 < filler ? 0 : static_cast<platform::Pos>(at) + 1;
@@ -56,7 +62,7 @@ inline platform::Pos MergeInto(std::string& pending, const Entry& pending_entry,
   if (pending_entry.page_end == 0 || next_entry.page_end == 0) return 0;
   if (!platform::SameFromEnd(pending_entry.key, next_entry.key)) return 0;
   const platform::Pos list_start =
-      next_entry.filler + static_cast<platform::Pos>(kLeaderfill.size());
+      next_entry.filler + static_cast<platform::Pos>(platform::kLeaderfill.size());
   pending.resize(static_cast<size_t>(pending_entry.page_end - 1));
   pending.append(kPageSeparator);
   // A new line that already ends in the closing gives its page list and closing in one piece.

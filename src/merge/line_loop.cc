@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "merge/entry.h"
-#include "merge/literals.h"
 #include "merge/normalise.h"
 #include "platform/text.h"
+#include "platform/work_file.h"
 
 namespace merge {
 
@@ -20,9 +20,9 @@ bool ReadNextLine(State& state, platform::Context& context, bool passed, std::st
   platform::Runner& run = context.run;
   // File 1 is open here: the copy loop never ends on a closed one.
   bool at_end = false;
-  run.Step(55, context.files.AtEnd(kInput, at_end));
+  run.Step(55, context.files.AtEnd(platform::kInput, at_end));
   if (at_end) return false;
-  const platform::ErrorCode read = context.files.ReadLineView(kInput, raw);
+  const platform::ErrorCode read = context.files.ReadLineView(platform::kInput, raw);
   if (read != platform::ErrorCode::kNone && read != platform::ErrorCode::kPastEnd) {
     raw = passed ? std::string_view(state.previous_line) : std::string_view();
   }
@@ -44,7 +44,7 @@ void MergeOrWrite(State& state, platform::Context& context, std::string_view raw
             MergeInto(state.pending_line, state.PendingEntry(), state.new_line, next)) {
       state.pending_page_end = page_end;
     } else {
-      context.run.Step(85, context.files.WriteLine(kOutput, state.pending_line));
+      context.run.Step(85, context.files.WriteLine(platform::kOutput, state.pending_line));
       // Step 86: the new line is pending now.
       state.MakePending(state.new_line, next);
     }

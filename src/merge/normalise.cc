@@ -4,16 +4,20 @@
 #include <cstring>
 #include <string_view>
 
-#include "merge/literals.h"
+#include "merge/columns.h"
 #include "platform/byte_scan.h"
+#include "platform/work_file.h"
 
 namespace merge {
 
 namespace {
 
 using platform::Find;
+using platform::kLeaderfill;
 using platform::Pos;
 
+constexpr std::string_view kPar = "\\par";
+constexpr std::string_view kCutMark = "\\A";
 constexpr Pos kParEndOffset = static_cast<Pos>(kPar.size()) - 1;
 
 // Where the control words of a line stand, 0 for none.
@@ -23,14 +27,16 @@ struct Marks {
   Pos par = 0;     // the closing "\par"
 };
 
-bool At(std::string_view line, size_t at, std::string_view word) {
+// Whether `word` stands in `line` from the 0-based `at` on.
+bool WordAt(std::string_view line, size_t at, std::string_view word) {
   return line.size() - at >= word.size() &&
          std::memcmp(line.data() + at, word.data(), word.size()) == 0;
 }
 
 // Looks at the control word that the backslash at `at` begins; true once all marks are known. A
 // "\par" ahead of the first "\leaderfill" counts only when the line holds none.
-inline bool Look(std::string_view line, size_t at, Marks& marks, Pos& par_without_filler) {
+inline bool NoteControlWord(std::string_view line, size_t at, Marks& marks,
+                            Pos& par_without_filler) {
   const Pos column = static_cast<Pos>(at) + 1;
   if (at + 1 >= line.size()) return false;
   switch (line[at + 1]) {
@@ -38,10 +44,10 @@ inline bool Look(std::string_view line, size_t at, Marks& marks, Pos& par_withou
       if (marks.cut == 0) marks.cut = column;
       break;
     case 'l':
-      if (marks.filler == 0 && At(line, at, kLeaderfill)) marks.filler = column;
+      if (marks.filler == 0 && WordAt(line, at, kLeaderfill)) marks.filler = column;
       break;
     case 'p':
-      if (column < kEntryColumn || !At(line, at, kPar)) break;
+      if (column < kEntryColumn || !WordAt(line, at, kPar)) break;
       if (marks.filler != 0) {
         marks.par = column;
         return true;  // a later "\A" stands behind the closing "\par", which drops it or keeps it
@@ -62,9 +68,10 @@ Marks FindMarks(std::string_view line) {
       line.data(), line.data() + line.size(),
       [backslash](scan::Lanes block) { return block == backslash; },
       [&](const char* at) {
-        return Look(line, static_cast<size_t>(at - line.data()), marks, par_without_filler);
+        return NoteControlWord(line, static_cast<size_t>(at - line.data()), marks,
+                               par_without_filler);
       });
-  // Look stops early only once the filler is known.
+  // NoteControlWord stops early only once the filler is known.
   if (marks.filler == 0) marks.par = par_without_filler;
   return marks;
 }
@@ -95,7 +102,7 @@ Pos Cut(std::string& line, Pos cut, Pos filler) {
 }
 
 // Whether `c` is one of the characters of "\leaderfill"; asked for every moved character.
-bool InFiller(char c) {
+bool MayFormFiller(char c) {
   switch (c) {
     case '\\':
     case 'l':
@@ -118,7 +125,7 @@ bool InFiller(char c) {
 // The first "\leaderfill" of the moved `line`, from `before`, where it stood in the raw line.
 Pos FillerAfterMove(std::string_view line, Pos before) {
   if (before >= 1 && before < kEntryColumn) return Find(line, kLeaderfill);
-  if (InFiller(line[kPrefixLength])) {
+  if (MayFormFiller(line[kPrefixLength])) {
     if (Pos formed = Find(platform::Left(line, kEntryColumn + 10), kLeaderfill)) return formed;
   }
   return before == 0 ? 0 : before + 1;

@@ -173,7 +173,7 @@ class TextFiles::Writer {
   FileId Id() const { return file_->Id(); }
 
   // Makes the file this run's own and cuts it to length 0; on failure it is left as it was.
-  ErrorCode Take() {
+  ErrorCode LockAndCut() {
     int locked = file_->Lock(LockMode::kExclusive);
     if (locked == -EWOULDBLOCK) return ErrorCode::kPermissionDenied;
     // A file system without locks still takes the file; a device cannot be cut, nor needs to be.
@@ -209,7 +209,7 @@ class TextFiles::Writer {
 TextFiles::TextFiles(FileSystem& system) : system_(system) {}
 TextFiles::~TextFiles() = default;
 
-TextFiles::Slot* TextFiles::Find(int number) {
+TextFiles::Slot* TextFiles::SlotOf(int number) {
   if (number < kFirst || number > kLast) return nullptr;
   return &slots_[number - kFirst];
 }
@@ -228,7 +228,7 @@ std::vector<FileId> TextFiles::Inputs() {
 }
 
 ErrorCode TextFiles::OpenForReading(int number, const std::string& name) {
-  Slot* slot = Find(number);
+  Slot* slot = SlotOf(number);
   if (slot == nullptr) return ErrorCode::kBadFileNumber;
   *slot = Slot{};
   slot->read_name = name;
@@ -243,7 +243,7 @@ ErrorCode TextFiles::OpenForReading(int number, const std::string& name) {
 }
 
 ErrorCode TextFiles::OpenForWriting(int number, const std::string& name) {
-  Slot* slot = Find(number);
+  Slot* slot = SlotOf(number);
   if (slot == nullptr) return ErrorCode::kBadFileNumber;
   *slot = Slot{};
   // Writing the file that is being read would cut the input away and read back the output. The
@@ -253,40 +253,40 @@ ErrorCode TextFiles::OpenForWriting(int number, const std::string& name) {
   if (!opened.file) return FromErrno(Operation::kOpenWrite, opened.error);
   auto writer = std::make_unique<Writer>(std::move(opened.file));
   if (std::ranges::find(inputs, writer->Id()) != inputs.end()) return ErrorCode::kPermissionDenied;
-  ErrorCode error = writer->Take();
+  ErrorCode error = writer->LockAndCut();
   if (error == ErrorCode::kNone) slot->writer = std::move(writer);
   return error;
 }
 
 ErrorCode TextFiles::AtEnd(int number, bool& at_end) {
   at_end = false;
-  Slot* slot = Find(number);
+  Slot* slot = SlotOf(number);
   if (slot == nullptr || !slot->reader) return ErrorCode::kBadFileNumber;
   at_end = slot->reader->AtEnd();
   return ErrorCode::kNone;
 }
 
 ErrorCode TextFiles::ReadLine(int number, std::string& target) {
-  Slot* slot = Find(number);
+  Slot* slot = SlotOf(number);
   if (slot == nullptr || !slot->reader) return ErrorCode::kBadFileNumber;
   return slot->reader->ReadLine(target);
 }
 
 ErrorCode TextFiles::ReadLineView(int number, std::string_view& line) {
   line = {};
-  Slot* slot = Find(number);
+  Slot* slot = SlotOf(number);
   if (slot == nullptr || !slot->reader) return ErrorCode::kBadFileNumber;
   return slot->reader->ReadLineView(line);
 }
 
 ErrorCode TextFiles::WriteLine(int number, std::string_view text) {
-  Slot* slot = Find(number);
+  Slot* slot = SlotOf(number);
   if (slot == nullptr || !slot->writer) return ErrorCode::kBadFileNumber;
   return slot->writer->Write(text, "\r\n", true);
 }
 
 ErrorCode TextFiles::WriteText(int number, std::string_view text) {
-  Slot* slot = Find(number);
+  Slot* slot = SlotOf(number);
   if (slot == nullptr || !slot->writer) return ErrorCode::kBadFileNumber;
   return slot->writer->Write(text, {}, false);
 }

@@ -58,7 +58,7 @@ class TextFiles {
     std::unique_ptr<Writer> writer;
     std::string read_name;  // what OpenForReading was last asked to open, even when it failed
   };
-  Slot* Find(int number);
+  Slot* SlotOf(int number);
   // The files that the numbers read, or that the names they were asked to read name now.
   std::vector<FileId> Inputs();
 
