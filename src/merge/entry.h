@@ -3,41 +3,19 @@
 #ifndef MERGE_ENTRY_H_
 #define MERGE_ENTRY_H_
 
-#include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
-#include "merge/literals.h"
+#include "merge/columns.h"
 #include "platform/text.h"
+#include "platform/work_file.h"
 
 namespace merge {
 
-// Whether `a` and `b` hold the same bytes, compared from their ends eight at a time. Inline and
-// from the end: the lines of one entry differ in their page lists, near the end, and a library
-// call costs more than the few bytes such a compare reads.
-inline bool SameText(std::string_view a, std::string_view b) {
-  size_t left = a.size();
-  if (left != b.size()) return false;
-  if (left >= 4 && left < 8) {  // keys and closings: two words that cover them from both ends
-    std::uint32_t head_a, head_b, tail_a, tail_b;
-    std::memcpy(&head_a, a.data(), 4);
-    std::memcpy(&head_b, b.data(), 4);
-    std::memcpy(&tail_a, a.data() + left - 4, 4);
-    std::memcpy(&tail_b, b.data() + left - 4, 4);
-    return head_a == head_b && tail_a == tail_b;
-  }
-  for (; left >= 8; left -= 8) {
-    std::uint64_t word_a, word_b;
-    std::memcpy(&word_a, a.data() + left - 8, 8);
-    std::memcpy(&word_b, b.data() + left - 8, 8);
-    if (word_a != word_b) return false;
-  }
-  for (; left > 0; --left) {
-    if (a[left - 1] != b[left - 1]) return false;
-  }
-  return true;
-}
+// A page list ends in this; a merged line ends in the closing, and its page numbers stand apart.
+inline constexpr char kPageEnd = '.';
+inline constexpr std::string_view kClosing = ". \\par";
+inline constexpr std::string_view kPageSeparator = ",";
 
 // An index line as the merge reads it.
 struct Entry {
@@ -52,11 +30,10 @@ struct Entry {
 inline platform::Pos PageEnd(std::string_view line, platform::Pos filler) {
   if (filler == 0) return 0;
   size_t at;
-  if (line.size() >= kClosing.size() &&
-      SameText(line.substr(line.size() - kClosing.size()), kClosing)) {
+  if (line.ends_with(kClosing)) {
     at = line.size() - kClosing.size();
   } else {
-    at = line.rfind('.');
+    at = line.rfind(kPageEnd);
     if (at == std::string_view::npos) return 0;
   }
   return static_cast<platform::Pos>(at) + 1 < filler ? 0 : static_cast<platform::Pos>(at) + 1;
@@ -83,14 +60,14 @@ inline platform::Pos MergeInto(std::string& pending, const Entry& pending_entry,
                                std::string_view next, const Entry& next_entry) {
   if (pending_entry.filler == 0 || next_entry.filler == 0) return 0;
   if (pending_entry.page_end == 0 || next_entry.page_end == 0) return 0;
-  if (!SameText(pending_entry.key, next_entry.key)) return 0;
+  if (!platform::SameFromEnd(pending_entry.key, next_entry.key)) return 0;
   const platform::Pos list_start =
-      next_entry.filler + static_cast<platform::Pos>(kLeaderfill.size());
+      next_entry.filler + static_cast<platform::Pos>(platform::kLeaderfill.size());
   pending.resize(static_cast<size_t>(pending_entry.page_end - 1));
   pending.append(kPageSeparator);
   // A new line that already ends in the closing gives its page list and closing in one piece.
   std::string_view rest = platform::Mid(next, next_entry.page_end);
-  if (SameText(rest, kClosing)) {
+  if (rest == kClosing) {
     pending.append(platform::Mid(next, list_start));
   } else {
     pending.append(platform::Mid(next, list_start, next_entry.page_end - list_start));

@@ -1,20 +1,23 @@
 #include "merge/normalise.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <string_view>
 
-#include "merge/literals.h"
+#include "merge/columns.h"
 #include "platform/byte_scan.h"
+#include "platform/work_file.h"
 
 namespace merge {
 
 namespace {
 
 using platform::Find;
+using platform::kLeaderfill;
 using platform::Pos;
 
+constexpr std::string_view kPar = "\\par";
+constexpr std::string_view kCutMark = "\\A";
 constexpr Pos kParEndOffset = static_cast<Pos>(kPar.size()) - 1;
 
 // Where the control words of a line stand, 0 for none.
@@ -24,14 +27,16 @@ struct Marks {
   Pos par = 0;     // the closing "\par"
 };
 
-bool At(std::string_view line, size_t at, std::string_view word) {
+// Whether `word` stands in `line` from the 0-based `at` on.
+bool WordAt(std::string_view line, size_t at, std::string_view word) {
   return line.size() - at >= word.size() &&
          std::memcmp(line.data() + at, word.data(), word.size()) == 0;
 }
 
 // Looks at the control word that the backslash at `at` begins; true once all marks are known. A
 // "\par" ahead of the first "\leaderfill" counts only when the line holds none.
-inline bool Look(std::string_view line, size_t at, Marks& marks, Pos& par_without_filler) {
+inline bool NoteControlWord(std::string_view line, size_t at, Marks& marks,
+                            Pos& par_without_filler) {
   const Pos column = static_cast<Pos>(at) + 1;
   if (at + 1 >= line.size()) return false;
   switch (line[at + 1]) {
@@ -39,10 +44,10 @@ inline bool Look(std::string_view line, size_t at, Marks& marks, Pos& par_withou
       if (marks.cut == 0) marks.cut = column;
       break;
     case 'l':
-      if (marks.filler == 0 && At(line, at, kLeaderfill)) marks.filler = column;
+      if (marks.filler == 0 && WordAt(line, at, kLeaderfill)) marks.filler = column;
       break;
     case 'p':
-      if (column < kEntryColumn || !At(line, at, kPar)) break;
+      if (column < kEntryColumn || !WordAt(line, at, kPar)) break;
       if (marks.filler != 0) {
         marks.par = column;
         return true;  // a later "\A" stands behind the closing "\par", which drops it or keeps it
@@ -53,61 +58,22 @@ inline bool Look(std::string_view line, size_t at, Marks& marks, Pos& par_withou
   return false;
 }
 
-// One pass over the backslashes of `line`, sixteen bytes at a time: the backslashes of a block
-// are bits of one mask, taken lowest first.
+// One pass over the backslashes of `line`.
 Marks FindMarks(std::string_view line) {
   Marks marks;
   Pos par_without_filler = 0;
   namespace scan = platform::scan;
   const scan::Lanes backslash = scan::Splat('\\');
-  const size_t size = line.size();
-  size_t base = 0;
-  for (; base + scan::kWidth <= size; base += scan::kWidth) {
-    for (unsigned bits = scan::Bits(scan::Load(line.data() + base) == backslash); bits != 0;
-         bits &= bits - 1) {
-      if (Look(line, base + std::countr_zero(bits), marks, par_without_filler)) return marks;
-    }
-  }
-  if (base < size && size >= scan::kWidth) {
-    // The last block ends at the line's end; its lanes ahead of `base` were looked at already.
-    const size_t last = size - scan::kWidth;
-    unsigned bits = scan::Bits(scan::Load(line.data() + last) == backslash);
-    for (bits &= ~0u << (base - last); bits != 0; bits &= bits - 1) {
-      if (Look(line, last + std::countr_zero(bits), marks, par_without_filler)) return marks;
-    }
-  } else {
-    for (; base < size; ++base) {
-      if (line[base] == '\\' && Look(line, base, marks, par_without_filler)) return marks;
-    }
-  }
+  scan::VisitPicked(
+      line.data(), line.data() + line.size(),
+      [backslash](scan::Lanes block) { return block == backslash; },
+      [&](const char* at) {
+        return NoteControlWord(line, static_cast<size_t>(at - line.data()), marks,
+                               par_without_filler);
+      });
+  // NoteControlWord stops early only once the filler is known.
   if (marks.filler == 0) marks.par = par_without_filler;
   return marks;
-}
-
-// Copies the `size` bytes at `from` to `to`. The body of an index line is short: two words that
-// cover it from both ends copy it without a library call.
-template <size_t kWord>
-void CopyByWords(char* to, const char* from, size_t size) {
-  char head[kWord], tail[kWord];
-  std::memcpy(head, from, kWord);
-  std::memcpy(tail, from + size - kWord, kWord);
-  std::memcpy(to, head, kWord);
-  std::memcpy(to + size - kWord, tail, kWord);
-}
-
-// `size` is 4 or more: the body ends with its "\par".
-inline void CopyBody(char* to, const char* from, size_t size) {
-  if (size > 64) {
-    std::memcpy(to, from, size);
-  } else if (size >= 32) {
-    CopyByWords<32>(to, from, size);
-  } else if (size >= 16) {
-    CopyByWords<16>(to, from, size);
-  } else if (size >= 8) {
-    CopyByWords<8>(to, from, size);
-  } else {
-    CopyByWords<4>(to, from, size);
-  }
 }
 
 // The move itself, given the closing "\par": false when there is no tail to move, and `line`
@@ -123,7 +89,7 @@ inline bool MoveInto(std::string_view raw, Pos par, std::string& line) {
   char* to = line.data();
   std::memcpy(to, raw.data(), kEntryColumn);
   to[kPrefixLength] = raw.back();
-  CopyBody(to + kEntryColumn, raw.data() + kPrefixLength, par_end - kPrefixLength);
+  std::memcpy(to + kEntryColumn, raw.data() + kPrefixLength, par_end - kPrefixLength);
   return true;
 }
 
@@ -136,7 +102,7 @@ Pos Cut(std::string& line, Pos cut, Pos filler) {
 }
 
 // Whether `c` is one of the characters of "\leaderfill"; asked for every moved character.
-bool InFiller(char c) {
+bool MayFormFiller(char c) {
   switch (c) {
     case '\\':
     case 'l':
@@ -152,30 +118,27 @@ bool InFiller(char c) {
   }
 }
 
-// The marks of a line after Move, from those of the line before it. The body moved one column on,
-// so a mark from column 8 on moves with it; a word that takes in the moved character in column 8,
-// or a mark that stood across column 8 before the move, is searched for again.
-Marks MarksAfterMove(std::string_view line, const Marks& before) {
+// After MoveInto the body stands one column on, so a mark from column 8 on moves with it. Only a
+// mark that stood across column 8, or a word that takes in the moved character there, is searched
+// for again: a second scan of every moved line would cost a fifth more.
+
+// The first "\leaderfill" of the moved `line`, from `before`, where it stood in the raw line.
+Pos FillerAfterMove(std::string_view line, Pos before) {
+  if (before >= 1 && before < kEntryColumn) return Find(line, kLeaderfill);
+  if (MayFormFiller(line[kPrefixLength])) {
+    if (Pos formed = Find(platform::Left(line, kEntryColumn + 10), kLeaderfill)) return formed;
+  }
+  return before == 0 ? 0 : before + 1;
+}
+
+// The first "\A" of the moved `line`, from `before`, where it stood in the raw line.
+Pos CutAfterMove(std::string_view line, Pos before) {
   const char moved = line[kPrefixLength];
-  Marks after;
-  if (before.filler >= 1 && before.filler < kEntryColumn) {
-    after.filler = Find(line, kLeaderfill);
-  } else {
-    if (InFiller(moved)) after.filler = Find(platform::Left(line, kEntryColumn + 10), kLeaderfill);
-    if (after.filler == 0 && before.filler != 0) after.filler = before.filler + 1;
-  }
-  if (before.cut == kPrefixLength) {
-    after.cut = Find(line, kCutMark);
-  } else if (before.cut != 0 && before.cut < kPrefixLength) {
-    after.cut = before.cut;
-  } else if (moved == 'A' && line[kPrefixLength - 1] == '\\') {
-    after.cut = kPrefixLength;
-  } else if (moved == '\\' && line[kPrefixLength + 1] == 'A') {
-    after.cut = kEntryColumn;
-  } else if (before.cut != 0) {
-    after.cut = before.cut + 1;
-  }
-  return after;
+  if (before == kPrefixLength) return Find(line, kCutMark);
+  if (before != 0 && before < kPrefixLength) return before;
+  if (moved == 'A' && line[kPrefixLength - 1] == '\\') return kPrefixLength;
+  if (moved == '\\' && line[kPrefixLength + 1] == 'A') return kEntryColumn;
+  return before == 0 ? 0 : before + 1;
 }
 
 }  // namespace
@@ -199,7 +162,8 @@ Pos Normalise(std::string& line) {
 Pos NormaliseInto(std::string_view raw, std::string& line) {
   Marks marks = FindMarks(raw);
   if (MoveInto(raw, marks.par, line)) {
-    marks = MarksAfterMove(line, marks);
+    marks.filler = FillerAfterMove(line, marks.filler);
+    marks.cut = CutAfterMove(line, marks.cut);
   } else {
     line.assign(raw);
   }

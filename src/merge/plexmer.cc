@@ -2,9 +2,9 @@
 
 #include "merge/leading_lines.h"
 #include "merge/line_loop.h"
-#include "merge/literals.h"
 #include "merge/state.h"
 #include "platform/opening.h"
+#include "platform/work_file.h"
 
 namespace merge {
 
@@ -15,7 +15,7 @@ void MakeWorkFile(State& state, platform::Context& context) {
   CopyLeadingLines(state, context);
   TakeFirstIndexLine(state);
   LineLoop(state, context);
-  context.run.Step(94, context.files.WriteLine(kOutput, state.pending_line));
+  context.run.Step(94, context.files.WriteLine(platform::kOutput, state.pending_line));
 }
 
 }  // namespace

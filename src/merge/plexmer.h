@@ -2,9 +2,9 @@
 #ifndef MERGE_PLEXMER_H_
 #define MERGE_PLEXMER_H_
 
-#include "merge/literals.h"
-#include "platform/opening.h"
 #include "platform/context.h"
+#include "platform/opening.h"
+#include "platform/work_file.h"
 
 namespace merge {
 
@@ -15,8 +15,8 @@ inline constexpr platform::Opening kOpening = {
     .colours_step = 9,
     .banner_step = 10,
     .refusal = {.empty = 15, .wildcard = 19},
-    .input = {.extension = ".wk2", .number = kInput, .step = 27},
-    .output = {.extension = ".wk3", .number = kOutput, .step = 28},
+    .input = {.extension = ".wk2", .number = platform::kInput, .step = 27},
+    .output = {.extension = ".wk3", .number = platform::kOutput, .step = 28},
 };
 
 // The whole run, from the banner to the last pending line; the argument string is the base name.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "merge/entry.h"
 #include "platform/text.h"
 
 namespace merge {
@@ -18,6 +19,18 @@ struct State {
   platform::Pos pending_page_end = 0;
   std::string previous_line;  // the line read just before the new line, normalised
   std::string new_line;       // the line of the current pass
+
+  // `line` becomes the pending line, with `entry`, its entry as EntryOf gives it. `line` may be
+  // the pending line itself.
+  void MakePending(const std::string& line, const Entry& entry) {
+    if (&line != &pending_line) pending_line = line;
+    pending_filler = entry.filler;
+    pending_key = entry.key;
+    pending_page_end = entry.page_end;
+  }
+
+  // The pending line's entry; its key views pending_key.
+  Entry PendingEntry() const { return {pending_filler, pending_key, pending_page_end}; }
 };
 
 }  // namespace merge

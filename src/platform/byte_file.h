@@ -1,11 +1,14 @@
-// The seam under the line rules: raw files that read blocks and write bytes. Only the POSIX
-// implementation makes system calls; tests put a fake with a fault plan in its place.
+// The seam under the line rules: raw files that read blocks and write bytes. Every call on a work
+// file goes through it, and tests put a fake with a fault plan in its place. The few system calls
+// outside it serve the process itself: its standard streams and folder (startup.cc), its signals
+// (signals.cc) and the screen and report writes (write_all.cc, error_report.cc).
 #ifndef PLATFORM_BYTE_FILE_H_
 #define PLATFORM_BYTE_FILE_H_
 
 #include <sys/types.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +21,9 @@ struct FileId {
   bool operator==(const FileId&) const = default;
 };
 
+// A reader shares a file with other readers; a writer has it to itself.
+enum class LockMode { kShared, kExclusive };
+
 class ByteFile {
  public:
   virtual ~ByteFile() = default;
@@ -28,10 +34,10 @@ class ByteFile {
   // written (possibly short), or -errno when nothing was written. EINTR is returned, not retried.
   virtual ssize_t Write(std::string_view head, std::string_view tail) = 0;
   virtual FileId Id() const = 0;
-  // Takes an exclusive advisory lock without waiting, held until the file is closed: 0, or -errno
-  // (-EWOULDBLOCK while another open file holds it). A pipe or device, which many runs may share,
-  // is not locked.
-  virtual int Lock() = 0;
+  // Takes an advisory lock without waiting, held until the file is closed: 0, or -errno
+  // (-EWOULDBLOCK while another open file holds a lock that conflicts; no lock is then held). A
+  // pipe or device, which many runs may share, is not locked.
+  virtual int Lock(LockMode mode) = 0;
   // Cuts the file to its first `length` bytes and puts the file position there: 0, or -errno.
   // Only a regular file can be cut; a pipe or device gives -ESPIPE and keeps what it was sent.
   virtual int CutTo(off_t length) = 0;
@@ -50,6 +56,8 @@ class FileSystem {
   // Opens the file for writing at its start, made when missing; what it holds stays until CutTo.
   // A call interrupted by a stop gives EINTR.
   virtual Opened OpenForWriting(const std::string& name) = 0;
+  // Which file `name` names, behind every link, without opening it; nullopt when none can be found.
+  virtual std::optional<FileId> Identify(const std::string& name) = 0;
 };
 
 }  // namespace platform

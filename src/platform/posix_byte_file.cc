@@ -36,9 +36,10 @@ class PosixByteFile : public ByteFile {
 
   FileId Id() const override { return id_; }
 
-  int Lock() override {
+  int Lock(LockMode mode) override {
     if (!regular_) return 0;
-    return flock(fd_, LOCK_EX | LOCK_NB) == 0 ? 0 : -errno;
+    int kind = mode == LockMode::kShared ? LOCK_SH : LOCK_EX;
+    return flock(fd_, kind | LOCK_NB) == 0 ? 0 : -errno;
   }
 
   int CutTo(off_t length) override {
@@ -86,6 +87,12 @@ Opened PosixFileSystem::OpenForReading(const std::string& name) { return Open(na
 
 Opened PosixFileSystem::OpenForWriting(const std::string& name) {
   return Open(name, O_WRONLY | O_CREAT);
+}
+
+std::optional<FileId> PosixFileSystem::Identify(const std::string& name) {
+  struct stat info;
+  if (stat(name.c_str(), &info) != 0) return std::nullopt;
+  return FileId{info.st_dev, info.st_ino};
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@ class PosixFileSystem : public FileSystem {
  public:
   Opened OpenForReading(const std::string& name) override;
   Opened OpenForWriting(const std::string& name) override;
+  std::optional<FileId> Identify(const std::string& name) override;
 };
 
 }  // namespace platform

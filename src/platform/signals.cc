@@ -7,6 +7,7 @@
 namespace platform {
 
 volatile std::sig_atomic_t internal::stop_signal = 0;
+void (*internal::between_test_and_wait)() = nullptr;
 
 namespace {
 
@@ -58,6 +59,7 @@ bool WaitForInput(int fd) {
   sigset_t before;
   sigprocmask(SIG_BLOCK, &stops, &before);
   bool go_on = StopSignal() == 0;
+  if (internal::between_test_and_wait != nullptr) internal::between_test_and_wait();
   if (go_on && fd >= 0) {  // a poll ignores a negative descriptor and would wait for ever
     sigset_t during = before;
     for (int signal : kStopSignals) sigdelset(&during, signal);

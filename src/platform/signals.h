@@ -12,6 +12,9 @@ namespace platform {
 namespace internal {
 // Set by the handler; read through StopSignal().
 extern volatile std::sig_atomic_t stop_signal;
+// Called by WaitForInput between its stop-flag test and the wait; null but in the tests, which
+// raise a stop inside that window.
+extern void (*between_test_and_wait)();
 }  // namespace internal
 
 // Catches SIGINT, SIGTERM and SIGHUP without restarting system calls, so a blocked call returns

@@ -8,6 +8,7 @@
 #include <exception>
 #include <initializer_list>
 #include <new>
+#include <optional>
 #include <string_view>
 
 #include "platform/error_report.h"
@@ -73,22 +74,16 @@ bool PrepareStandardStreams() {
   return true;
 }
 
-bool SameFile(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 // A standard output or error that is a work file would put the screen or the reports into it:
 // such a stream loses them as a closed one would.
-bool ShutOutWorkFiles(const std::string& arguments, const Opening& opening) {
-  struct stat input, output;
-  const bool has_input = stat(WorkFileName(arguments, opening.input).c_str(), &input) == 0;
-  const bool has_output = stat(WorkFileName(arguments, opening.output).c_str(), &output) == 0;
+bool ShutOutWorkFiles(FileSystem& system, const std::string& arguments, const Opening& opening) {
+  const std::optional<FileId> input = system.Identify(WorkFileName(arguments, opening.input));
+  const std::optional<FileId> output = system.Identify(WorkFileName(arguments, opening.output));
   for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
-    struct stat stream;
-    if (fstat(fd, &stream) != 0) continue;
-    if ((has_input && SameFile(stream, input)) || (has_output && SameFile(stream, output))) {
-      if (!OpenNullOn(fd, O_WRONLY)) return false;
-    }
+    struct stat info;
+    if (fstat(fd, &info) != 0) continue;
+    const FileId stream{info.st_dev, info.st_ino};
+    if ((stream == input || stream == output) && !OpenNullOn(fd, O_WRONLY)) return false;
   }
   return true;
 }
@@ -139,13 +134,13 @@ int Main(int argc, const char* const* argv, Program program, const Opening& open
       NoProgramFolder();
       return kExitArgumentRefused;
     }
-    if (!ShutOutWorkFiles(arguments, opening)) return kExitErrorReported;
+    PosixFileSystem system;
+    if (!ShutOutWorkFiles(system, arguments, opening)) return kExitErrorReported;
     const bool terminal = isatty(STDOUT_FILENO) == 1;
     StandardOutput output(terminal);
     Screen screen(output, terminal);
     const bool shared_terminal = screen.terminal() && isatty(STDERR_FILENO) == 1;
     ConsoleErrorReport report(STDIN_FILENO, STDERR_FILENO, shared_terminal ? &screen : nullptr);
-    PosixFileSystem system;
     status = RunWith(program, arguments, screen, report, system);
   } catch (const std::bad_alloc&) {
     ShowCriticalError();

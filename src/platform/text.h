@@ -15,15 +15,19 @@ using Pos = std::int64_t;
 
 namespace internal {
 
-// Whether `pattern` stands at `p` from its third byte on. A loop, not a library call: the
+template <typename Word = std::uint64_t>
+inline Word LoadWord(const char* p) {
+  Word word;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
+
+// Whether `pattern` stands at `p`, its first byte known to match. A loop, not a library call: the
 // patterns are short and a call per candidate costs more than the compare.
 inline bool RestMatches(const char* p, std::string_view pattern) {
-  size_t i = 2;
+  size_t i = 1;
   for (; i + 8 <= pattern.size(); i += 8) {
-    std::uint64_t have, want;
-    std::memcpy(&have, p + i, 8);
-    std::memcpy(&want, pattern.data() + i, 8);
-    if (have != want) return false;
+    if (LoadWord(p + i) != LoadWord(pattern.data() + i)) return false;
   }
   for (; i < pattern.size(); ++i) {
     if (p[i] != pattern[i]) return false;
@@ -31,33 +35,13 @@ inline bool RestMatches(const char* p, std::string_view pattern) {
   return true;
 }
 
-// The first of the 16 places from `p` on where `pattern` (two bytes or more) starts, or null.
-// Reads p to p + 16.
-inline const char* SearchBlock(const char* p, scan::Lanes first, scan::Lanes second,
-                               std::string_view pattern) {
-  scan::Mask hits = (scan::Load(p) == first) & (scan::Load(p + 1) == second);
-  for (int lane; (lane = scan::FirstLane(hits)) < scan::kWidth; hits[lane] = 0) {
-    if (RestMatches(p + lane, pattern)) return p + lane;
-  }
-  return nullptr;
-}
-
 // First place in [from, last] where `pattern` (two bytes or more) starts, or null; `last` leaves
-// room for the pattern. Candidates are the places that hold its first two bytes.
+// room for the pattern. Candidates are the places that hold its first byte.
 inline const char* Search(const char* from, const char* last, std::string_view pattern) {
-  if (last - from + 1 < scan::kWidth) {
-    for (const char* p = from; p <= last; ++p) {
-      if (p[0] == pattern[0] && p[1] == pattern[1] && RestMatches(p, pattern)) return p;
-    }
-    return nullptr;
-  }
   const scan::Lanes first = scan::Splat(pattern[0]);
-  const scan::Lanes second = scan::Splat(pattern[1]);
-  for (const char* p = from; p + scan::kWidth - 1 < last; p += scan::kWidth) {
-    if (const char* at = SearchBlock(p, first, second, pattern)) return at;
-  }
-  // The last block ends at `last`; it may go over places already passed, which fail again.
-  return SearchBlock(last - (scan::kWidth - 1), first, second, pattern);
+  return scan::VisitPicked(
+      from, last + 1, [first](scan::Lanes block) { return block == first; },
+      [pattern](const char* p) { return RestMatches(p, pattern); });
 }
 
 }  // namespace internal
@@ -112,8 +96,26 @@ inline std::string_view Left(std::string_view text, Pos count) {
   return text.substr(0, static_cast<size_t>(count));
 }
 
-// Byte-wise equality: same length, same bytes.
-inline bool Same(std::string_view a, std::string_view b) { return a == b; }
+// Whether `a` and `b` hold the same bytes. Compared from the end, eight bytes at a time: lines
+// that differ mostly differ near their ends, such as two lines of one entry in their page lists.
+inline bool SameFromEnd(std::string_view a, std::string_view b) {
+  size_t left = a.size();
+  if (left != b.size()) return false;
+  using internal::LoadWord;
+  for (; left >= 8; left -= 8) {
+    if (LoadWord(a.data() + left - 8) != LoadWord(b.data() + left - 8)) return false;
+  }
+  if (left >= 4) {
+    if (LoadWord<std::uint32_t>(a.data() + left - 4) !=
+        LoadWord<std::uint32_t>(b.data() + left - 4))
+      return false;
+    left -= 4;
+  }
+  for (; left > 0; --left) {
+    if (a[left - 1] != b[left - 1]) return false;
+  }
+  return true;
+}
 
 }  // namespace platform
 

@@ -23,12 +23,14 @@ class TextFiles {
   TextFiles(const TextFiles&) = delete;
   TextFiles& operator=(const TextFiles&) = delete;
 
-  // Opens an existing file and reads its first block; on any failure the number stays closed for
-  // the rest of the run. A first byte 26 puts the file at its end.
+  // Opens an existing file, shares its lock with other readers until it is closed, and reads its
+  // first block; a file that another run writes gives kPermissionDenied and nothing is read. On
+  // any failure the number stays closed for the rest of the run. A first byte 26 puts the file
+  // at its end.
   ErrorCode OpenForReading(int number, const std::string& name);
   // Creates the file or cuts it to length 0, and holds its lock until it is closed. A file that
-  // another number reads (through any link) or another run holds gives kPermissionDenied and is
-  // left as it was. On failure the number stays closed.
+  // another number reads or was asked to read (through any link), or that another run reads or
+  // writes, gives kPermissionDenied and is left as it was. On failure the number stays closed.
   ErrorCode OpenForWriting(int number, const std::string& name);
 
   // `at_end` is true as soon as no further line is left; false after an error.
@@ -54,8 +56,11 @@ class TextFiles {
   struct Slot {
     std::unique_ptr<Reader> reader;
     std::unique_ptr<Writer> writer;
+    std::string read_name;  // what OpenForReading was last asked to open, even when it failed
   };
-  Slot* Find(int number);
+  Slot* SlotOf(int number);
+  // The files that the numbers read, or that the names they were asked to read name now.
+  std::vector<FileId> Inputs();
 
   FileSystem& system_;
   Slot slots_[kLast - kFirst + 1];

@@ -44,7 +44,7 @@ TEST(AddressSpaceLimitTest, NoLimitEndsARunWithASignal) {
   // Where the loader stops failing and the run starts to fit depends on the build: a coarse walk
   // finds the first limit the run fits in, a fine one the stretch below it. Each limit must
   // give a whole run, a Critical Error, or a loader that could not map the program or ran out of
-  // memory itself (not the program's fault).
+  // memory itself (not the program's fault), never an abort or another signal.
   for (const Program& program : {kPlexmer, kOstrand}) {
     SCOPED_TRACE(program.name);
     TempDir dir;
@@ -55,10 +55,11 @@ TEST(AddressSpaceLimitTest, NoLimitEndsARunWithASignal) {
       options.limits = {{RLIMIT_AS, kb * 1024}};
       options.patience = kPatience;
       auto run = RunProgram(program.path, {dir.File("b")}, options);
-      // The loader says either; the program itself never ends with 127.
-      bool loader = run.exit_code == 127 &&
-                    (run.err.find("error while loading shared libraries") != std::string::npos ||
-                     run.err == "out of memory\n");
+      // The program itself never ends with 127, so a 127 is the loader's, whatever it says; the
+      // program has then shown nothing of its own.
+      bool loader = run.exit_code == 127 && run.out.empty() &&
+                    run.err.find("Critical Error") == std::string::npos &&
+                    run.err.find("Unhandled Error") == std::string::npos;
       bool out_of_memory =
           run.exit_code == 1 && run.err.find("Critical Error") != std::string::npos;
       if (out_of_memory) ++critical;

@@ -46,6 +46,9 @@ TEST(EntryTest, MergesOnlyIndexLinesOfOneEntryThatHaveAPageEnd) {
        "1234567apple}\\leaderfill 3.7. \\par", "1234567apple}\\leaderfill 2.14, 3.7. \\par", 35},
       {"a dotted page of the new line", "1234567apple}\\leaderfill 3. \\par",
        "1234567apple}\\leaderfill 3.5. \\par", "1234567apple}\\leaderfill 3, 3.5. \\par", 32},
+      {"a new line without the closing: its last dot found by search",
+       "1234567apple}\\leaderfill 1. \\par", "1234567apple}\\leaderfill 2.14.\\par",
+       "1234567apple}\\leaderfill 1, 2.14. \\par", 33},
       {"an empty page list", "1234567apple}\\leaderfill 3. \\par",
        "1234567apple}\\leaderfill. \\par", "1234567apple}\\leaderfill 3,. \\par", 28},
       {"the closing becomes \". \\par\"", "1234567apple}\\leaderfill 3.\\par",
@@ -87,21 +90,6 @@ TEST(EntryTest, MergesOnlyIndexLinesOfOneEntryThatHaveAPageEnd) {
   }
 }
 
-// Compared from the end, eight bytes at a time: every length around a word, and a difference in
-// each place.
-TEST(SameTextTest, FindsADifferenceInEveryPlace) {
-  for (size_t length = 0; length <= 20; ++length) {
-    const std::string line(length, 'x');
-    EXPECT_TRUE(SameText(line, line)) << length;
-    EXPECT_FALSE(SameText(line, line + "x")) << length;
-    for (size_t at = 0; at < length; ++at) {
-      std::string other = line;
-      other[at] = '\xE9';
-      EXPECT_FALSE(SameText(line, other)) << length << " at " << at;
-    }
-  }
-}
-
 TEST(EntryTest, TheKeyStandsFromColumn8ToTwoColumnsAheadOfTheFiller) {
   struct KeyCase {
     std::string line;
@@ -123,6 +111,8 @@ TEST(EntryTest, ThePageEndIsTheLastDotBehindTheFiller) {
   } cases[] = {
       {"1234567apple}\\leaderfill 3, 9. \\par", 30},
       {"1234567apple}\\leaderfill 2.14. \\par", 30},
+      {"1234567apple}\\leaderfill 2.14.\\par", 30},
+      {"1234567apple}\\leaderfill 2.14.}", 30},
       {"1234567a.b.c.d.e}\\leaderfill 3 \\par", 0},
       {"1234567apple}\\leaderfill. \\par", 25},
       {"no filler here. yes.", 0},

@@ -14,6 +14,7 @@ namespace merge {
 namespace {
 
 using testing_support::Crlf;
+using testing_support::Escaped;
 using testing_support::FakeFileSystem;
 using testing_support::Reports;
 using testing_support::SameBytes;
@@ -158,6 +159,43 @@ TEST(ErrorPathsTest, AFailedReadKeepsTheOldLineAndLosesTheBytesReadBeforeIt) {
     EXPECT_EQ(run.reports, c.reports) << c.what;
     EXPECT_TRUE(SameBytes(c.wk3, run.output)) << c.what;
     EXPECT_EQ(run.screen, Marks(c.marks)) << c.what;
+  }
+}
+
+// The reader's block is 128 KiB: a line that ends at its last byte is whole before the next
+// block is read, and the look-ahead for the pair of its line end is the first read of that block.
+// A read that fails there and goes on failing is an error of the next read, never an end.
+TEST(ErrorPathsTest, AFailedReadBehindALineAtTheBlockEdgeIsAnErrorNotTheEnd) {
+  constexpr size_t kBlock = 1 << 17;
+  struct Case {
+    const char* line_end;  // its last byte is the last of the first block
+    const char* behind;    // what the second block starts with, ahead of the cherry line
+  };
+  const Case cases[] = {{"\r", "\n"}, {"\r\n", ""}, {"\n", ""}, {"\n", "\r"}};
+  for (const auto& c : cases) {
+    const std::string apple = std::string(kApple3) + "\r\n";
+    const std::string berry_end = std::string("}\\leaderfill 4. \\par") + c.line_end;
+    const std::string berry =
+        "1234567berry" + std::string(kBlock - apple.size() - 12 - berry_end.size(), 'y');
+    const std::string wk2 = apple + berry + berry_end + c.behind + kCherry5 + "\r\n";
+    ASSERT_EQ(wk2.find(c.behind + std::string(kCherry5)), kBlock) << Escaped(c.line_end);
+    // Reads: the open's (the first block), the look-ahead, the end test at step 55, step 56.
+    FakeFileSystem failing;
+    failing.files["book.wk2"] = wk2;
+    failing.fail_read_at = 2;
+    failing.failing_reads = 3;
+    FakeFileSystem no = failing, yes = failing;
+    auto ended = RunPlexmer(no, {false});
+    EXPECT_EQ(ended.reports, (Reports{{75, 56}})) << Escaped(c.line_end);
+    EXPECT_TRUE(SameBytes(Crlf({kApple3}), ended.output)) << Escaped(c.line_end);
+    EXPECT_EQ(ended.status, platform::kExitErrorReported);
+
+    // After a Yes the reads go on with the second block, past the rest of the berry line's end.
+    auto went_on = RunPlexmer(yes, {true});
+    EXPECT_EQ(went_on.reports, (Reports{{75, 56}})) << Escaped(c.line_end);
+    EXPECT_TRUE(
+        SameBytes(Crlf({kApple3, berry + "}\\leaderfill 4. \\par", kCherry5}), went_on.output))
+        << Escaped(c.line_end);
   }
 }
 

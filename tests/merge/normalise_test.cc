@@ -107,6 +107,38 @@ TEST(NormaliseTest, CutASeesWhatMoveTailLeft) {
   for (const auto& c : cases) EXPECT_TRUE(SameBytes(c.expected, Normalised(c.line))) << c.line;
 }
 
+// The body (column 8 up to the end of the closing "\par") moves one column on in pieces whose size
+// depends on its length: every length from the shortest body to well past the largest piece, its
+// bytes each unlike the one ahead, with and without a filler, behind it one character or more,
+// in place and into a line that held other text.
+TEST(NormaliseTest, MovesABodyOfEveryLengthWhole) {
+  for (size_t length = 4; length <= 80; ++length) {
+    for (bool filler : {false, true}) {
+      if (filler && length < 15) continue;  // too short for "\leaderfill" and "\par"
+      const size_t letters = length - 4 - (filler ? 11 : 0);
+      std::string body;
+      for (size_t i = 0; i < letters; ++i) body += static_cast<char>('a' + i % 26);
+      if (filler) body += "\\leaderfill";
+      body += "\\par";
+      ASSERT_EQ(body.size(), length);
+      const std::string expected = "1234567Q" + body;
+      const platform::Pos expected_filler = filler ? static_cast<platform::Pos>(letters) + 9 : 0;
+      for (const char* tail : {"Q", "xyQ"}) {
+        const std::string line = "1234567" + body + tail;
+        ASSERT_TRUE(SameBytes(expected, Moved(line))) << length;
+        std::string in_place = line;
+        ASSERT_EQ(Normalise(in_place), expected_filler) << length;
+        ASSERT_TRUE(SameBytes(expected, in_place)) << length;
+        for (const std::string& held : {std::string(), std::string(100, '#')}) {
+          std::string into = held;
+          ASSERT_EQ(NormaliseInto(line, into), expected_filler) << length;
+          ASSERT_TRUE(SameBytes(expected, into)) << length << " over " << held.size() << " bytes";
+        }
+      }
+    }
+  }
+}
+
 // Normalise finds the control words in one scan and works out where they stand after the move;
 // the words that take in the moved character in column 8, or stood across it, are the hard part.
 // Lines made of the pieces of those words must give what the two halves give, one after the

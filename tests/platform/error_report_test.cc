@@ -2,14 +2,19 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
 #include "platform/runner.h"
 #include "platform/screen.h"
 #include "platform/signals.h"
+#include "support/proc_info.h"
+#include "support/running_program.h"
 #include "support/screen_double.h"
 
 namespace platform {
@@ -40,6 +45,20 @@ Asked AskWith(const std::string& answers, ErrorCode code = ErrorCode::kFileNotFo
   return {yes, shown};
 }
 
+// The same from a file, which the report reads in blocks; true for Yes.
+bool AskFromFile(const std::string& answers) {
+  FILE* file = tmpfile();
+  EXPECT_NE(file, nullptr);
+  if (file == nullptr) return false;
+  int fd = fileno(file);
+  EXPECT_EQ(write(fd, answers.data(), answers.size()), static_cast<ssize_t>(answers.size()));
+  EXPECT_EQ(lseek(fd, 0, SEEK_SET), 0);
+  ConsoleErrorReport report(fd, -1);
+  bool yes = report.Ask(ErrorCode::kFileNotFound, 27);
+  fclose(file);
+  return yes;
+}
+
 TEST(ErrorReportTest, ShowsNumberStepAndMessage) {
   Asked asked = AskWith("y\n", ErrorCode::kPastEnd, 35);
   EXPECT_TRUE(asked.yes);
@@ -51,6 +70,7 @@ TEST(ErrorReportTest, ReadsOneAnswerPerLineAndAsksAgainOnAnythingElse) {
       {"y\n", true},   {"Y\n", true},      {"yes\n", true},        {"YeS\r\n", true},
       {" y \n", true}, {"y", true},        {"n\n", false},         {"NO\n", false},
       {"", false},     {"maybe\n", false}, {"maybe\nyes\n", true}, {"\n\nn\n", false},
+      {"\ry\n", true},
   };
   for (auto [answers, yes] : cases) {
     EXPECT_EQ(AskWith(answers).yes, yes) << "answers \"" << answers << "\"";
@@ -68,6 +88,16 @@ TEST(ErrorReportTest, AnAnswerLineOfOver4KiBAsksAgain) {
   EXPECT_EQ(over.shown,
             "Unhandled Error #53\nLine:27\nFile not found\nContinue? (y/n) Continue? (y/n) ");
   EXPECT_TRUE(AskWith(std::string(20000, 'y') + "\ny\n").yes) << "the rest of a long line goes";
+  // A line whose first 4 KiB would be a Yes is still too long; a file is read in blocks of
+  // 4 KiB, a pipe a byte at a time.
+  for (const std::string& behind : {std::string(" "), std::string("x"), std::string(5000, ' ')}) {
+    const std::string answers = "y" + limit + behind + "\nn\n";
+    Asked piped = AskWith(answers);
+    EXPECT_FALSE(piped.yes) << behind.size() << " bytes behind";
+    EXPECT_EQ(piped.shown,
+              "Unhandled Error #53\nLine:27\nFile not found\nContinue? (y/n) Continue? (y/n) ");
+    EXPECT_FALSE(AskFromFile(answers)) << behind.size() << " bytes behind";
+  }
 }
 
 TEST(ErrorReportTest, EachAnswerTakesOnlyItsOwnLine) {
@@ -90,6 +120,60 @@ TEST(ErrorReportTest, EachAnswerTakesOnlyItsOwnLine) {
   EXPECT_TRUE(from_file.Ask(ErrorCode::kFileNotFound, 27));
   EXPECT_EQ(lseek(fd, 0, SEEK_CUR), 8);
   fclose(file);
+}
+
+int woken = -1;  // the child's end of the pipe that tells the test its wait woke
+
+// Waits until `pid` sleeps inside a system call; false once it ended (its status then in
+// `status`) or the patience ran out.
+bool UntilAsleep(pid_t pid, int& status) {
+  const auto deadline = std::chrono::steady_clock::now() + testing_support::kPatience;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (waitpid(pid, &status, WNOHANG) == pid) return false;
+    if (testing_support::AsleepInSystemCall(pid)) return true;
+    usleep(1000);
+  }
+  return false;
+}
+
+// A signal that is no stop wakes the wait with nothing to read; a non-blocking input then fails
+// with EAGAIN, which is no answer, so the report waits again and takes the answer that comes.
+TEST(ErrorReportTest, ANonBlockingInputThatHasNothingYetIsWaitedFor) {
+  if (!testing_support::SystemCallsVisible()) GTEST_SKIP() << "/proc does not show the wait";
+  signal(SIGPIPE, SIG_IGN);
+  int in[2], wake[2];
+  ASSERT_EQ(pipe(in), 0);
+  ASSERT_EQ(pipe(wake), 0);
+  ASSERT_EQ(fcntl(in[0], F_SETFL, O_NONBLOCK), 0);
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    alarm(std::chrono::duration_cast<std::chrono::seconds>(testing_support::kPatience).count());
+    close(in[1]);
+    woken = wake[1];
+    struct sigaction action = {};
+    action.sa_handler = [](int) { (void)!write(woken, "w", 1); };
+    sigaction(SIGUSR1, &action, nullptr);
+    ConsoleErrorReport report(in[0], -1);
+    _exit(report.Ask(ErrorCode::kFileNotFound, 27) ? 10 : 11);
+  }
+  close(in[0]);
+  close(wake[1]);
+  int status = -1;
+  // The report writes only to a closed descriptor: where it sleeps, it waits for the answer.
+  if (UntilAsleep(pid, status)) {
+    kill(pid, SIGUSR1);
+    char c;
+    EXPECT_EQ(read(wake[0], &c, 1), 1) << "the signal never reached the wait";
+    if (UntilAsleep(pid, status)) {
+      EXPECT_EQ(write(in[1], "y\n", 2), 2);
+    }
+  }
+  close(in[1]);
+  close(wake[0]);
+  if (status == -1) waitpid(pid, &status, 0);  // the child's alarm bounds it
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 10)
+      << "status " << status << " (exit 11: the EAGAIN was taken for No)";
 }
 
 TEST(ErrorReportTest, OnTheScreensTerminalTheReportStartsOnARowOfItsOwn) {

@@ -1,7 +1,6 @@
 // Start-up, screen, error report, stopping and exit status of a real process.
 #include "platform/startup.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -10,13 +9,19 @@
 #include <filesystem>
 #include <string>
 
+#include "support/proc_info.h"
 #include "support/process.h"
+#include "support/running_program.h"
 
 namespace platform {
 namespace {
 
+using testing_support::AsleepInSystemCall;
 using testing_support::ProcessOptions;
+using testing_support::ProcessResult;
+using testing_support::RunningProgram;
 using testing_support::RunProgram;
+using testing_support::SystemCallsVisible;
 using testing_support::TempDir;
 
 const std::string kProbe = PROBE_PATH;
@@ -69,33 +74,25 @@ TEST(StartupTest, ExitStatusTellsHowTheRunEnded) {
   EXPECT_EQ(oom.err, "Critical Error\n");
 }
 
-// Starts the probe with `argument`, waits for its "ready", sends `signal` and gives the status.
+// Starts the probe with `argument`, sends `signal` once the probe sleeps in its wait (behind its
+// "ready", or behind the question for "wait-report") and gives the status, -N for signal N.
 int StopWith(const std::string& argument, int signal) {
-  int out[2], in[2];
-  if (pipe(out) != 0 || pipe(in) != 0) return -1;
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(in[0], STDIN_FILENO);
-    dup2(out[1], STDOUT_FILENO);
-    int null = open("/dev/null", O_WRONLY);
-    dup2(null, STDERR_FILENO);
-    close(out[0]);
-    close(in[1]);
-    execl(kProbe.c_str(), kProbe.c_str(), argument.c_str(), nullptr);
-    _exit(127);
+  RunningProgram run(kProbe, {argument});
+  const bool report = argument == "wait-report";
+  const bool visible = SystemCallsVisible();
+  // The probe's only call that sleeps behind its "ready" or the question is the wait itself.
+  bool waiting = run.WaitUntil([&] {
+    const std::string& shown = report ? run.err() : run.out();
+    return shown.find(report ? "Continue? (y/n) " : "ready\n") != std::string::npos &&
+           (!visible || AsleepInSystemCall(run.pid()));
+  });
+  if (!waiting) {
+    ADD_FAILURE() << argument << ": the probe never came to its wait";
+    return -1;
   }
-  close(out[1]);
-  close(in[0]);
-  std::string seen;
-  char c;
-  while (seen.find("ready\n") == std::string::npos && read(out[0], &c, 1) == 1) seen += c;
-  usleep(20000);  // into the wait
-  kill(pid, signal);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  close(out[0]);
-  close(in[1]);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+  kill(run.pid(), signal);
+  ProcessResult result = run.Wait();
+  return result.signal != 0 ? -result.signal : result.exit_code;
 }
 
 TEST(StartupTest, AStopSignalEndsTheRunWith128PlusItsNumber) {

@@ -138,6 +138,41 @@ TEST(TextFileTest, ViewsAndCopiesTakeTurnsAcrossBlocks) {
   EXPECT_EQ(after, "");
 }
 
+// The reader scans what is left of its block sixteen bytes at a time: every file up to three scan
+// blocks long, in one block and in blocks one byte short of it, with one line end of each kind at
+// every place, among bytes up to 26 that end nothing and bytes above 127.
+TEST(TextFileTest, FindsALineEndAtEveryPlaceOfEveryLength) {
+  const std::string fill("x\0\t\x19\x1b\xe9", 6);
+  const std::string ends[] = {"\r", "\n", "\r\n", "\n\r", "\x1a"};
+  for (size_t length = 1; length <= 48; ++length) {
+    std::string text(length, ' ');
+    for (size_t i = 0; i < length; ++i) text[i] = fill[i % fill.size()];
+    for (const std::string& end : ends) {
+      for (size_t at = 0; at + end.size() <= length; ++at) {
+        std::string file = text;
+        file.replace(at, end.size(), end);
+        std::vector<std::string> expected;
+        const std::string rest = text.substr(at + end.size());
+        if (end == "\x1a") {
+          if (at > 0) expected = {text.substr(0, at)};
+        } else {
+          expected = {text.substr(0, at)};
+          if (!rest.empty()) expected.push_back(rest);
+        }
+        for (size_t block : {length, length - 1}) {
+          for (Read read : {Read::kCopy, Read::kView}) {
+            FakeFileSystem system;
+            system.read_block = block;
+            ASSERT_EQ(ReadAll(system, file, read), expected)
+                << Escaped(file) << " in blocks of " << block
+                << (read == Read::kView ? ", viewed" : "");
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(TextFileTest, EndTestIsTrueWhenOnlyByte26FollowsTheLastLineEnd) {
   FakeFileSystem system;
   system.files["in"] = "a\r\n\x1a";
@@ -295,43 +330,6 @@ TEST(TextFileTest, FullDiskAtEveryByteKeepsExactlyTheWholeLinesThatFit) {
           << "space " << space << ", block " << block;
     }
   }
-}
-
-TEST(TextFileTest, TheOutputMayBeNeitherTheInputNorAFileAnotherRunHolds) {
-  FakeFileSystem system;
-  system.files["in"] = "a\r\n";
-  system.links["link"] = "in";
-  system.files["held"] = "another run's";
-  system.locked.insert("held");
-  TextFiles files(system);
-  ASSERT_EQ(files.OpenForReading(1, "in"), ErrorCode::kNone);
-  EXPECT_EQ(files.OpenForWriting(2, "in"), ErrorCode::kPermissionDenied);
-  EXPECT_EQ(files.OpenForWriting(2, "link"), ErrorCode::kPermissionDenied);
-  EXPECT_EQ(files.OpenForWriting(2, "held"), ErrorCode::kPermissionDenied);
-  EXPECT_EQ(files.WriteLine(2, "x"), ErrorCode::kBadFileNumber) << "the number stays closed";
-  EXPECT_EQ(system.files["in"], "a\r\n");
-  EXPECT_EQ(system.files["held"], "another run's");
-
-  ASSERT_EQ(files.OpenForWriting(2, "out"), ErrorCode::kNone);
-  TextFiles second_run(system);
-  EXPECT_EQ(second_run.OpenForWriting(2, "out"), ErrorCode::kPermissionDenied);
-  EXPECT_EQ(second_run.OpenForWriting(1, "free"), ErrorCode::kNone);
-  EXPECT_EQ(files.OpenForWriting(2, "free"), ErrorCode::kPermissionDenied);
-}
-
-TEST(TextFileTest, TheLockGoesWithTheFile) {
-  FakeFileSystem system;
-  system.files["out"] = "old";
-  {
-    TextFiles first_run(system);
-    ASSERT_EQ(first_run.OpenForWriting(2, "out"), ErrorCode::kNone);
-  }
-  TextFiles next_run(system);
-  EXPECT_EQ(next_run.OpenForWriting(2, "out"), ErrorCode::kNone);
-
-  system.devices.insert("/dev/null");
-  system.locked.insert("/dev/null");
-  EXPECT_EQ(next_run.OpenForWriting(1, "/dev/null"), ErrorCode::kNone) << "a device is shared";
 }
 
 // A stop signal for the length of a test; the flag is the process's own.

@@ -72,17 +72,33 @@ TEST(TextTest, BytesAboveAsciiAndZeroAreOrdinaryBytes) {
   EXPECT_EQ(Find(text, std::string("\0", 1)), 2);
   EXPECT_EQ(Find(text, "\xe9"), 4);
   EXPECT_EQ(std::string(Mid(text, 2, 3)), std::string("\0b\xe9", 3));
-  EXPECT_TRUE(Same(Mid(text, 1, 5), text));
-  EXPECT_FALSE(Same("Apple", "apple"));
-  EXPECT_FALSE(Same("apple", "apple "));
+  EXPECT_TRUE(SameFromEnd(Mid(text, 1, 5), text));
+  EXPECT_FALSE(SameFromEnd("Apple", "apple"));
+  EXPECT_FALSE(SameFromEnd("apple", "apple "));
 }
 
-// The search filters sixteen places at a time; every length and every place of a match, near
-// misses around it, must give what a plain search gives.
+// Compared from the end, eight bytes at a time: every length around a word, and a difference in
+// each place.
+TEST(TextTest, SameFromEndFindsADifferenceInEveryPlace) {
+  for (size_t length = 0; length <= 20; ++length) {
+    const std::string line(length, 'x');
+    EXPECT_TRUE(SameFromEnd(line, line)) << length;
+    EXPECT_FALSE(SameFromEnd(line, line + "x")) << length;
+    for (size_t at = 0; at < length; ++at) {
+      std::string other = line;
+      other[at] = '\xE9';
+      EXPECT_FALSE(SameFromEnd(line, other)) << length << " at " << at;
+    }
+  }
+}
+
+// The search filters sixteen places at a time; every length of the places a match may start at, up
+// to three blocks, and every place of a match, near misses around it, must give what a plain
+// search gives.
 TEST(TextTest, FindAgreesWithAPlainSearchAtEveryPlace) {
   const std::string patterns[] = {"\\leaderfill", "\\A", "\\par", "..", "\\l"};
   for (const std::string& pattern : patterns) {
-    for (size_t length = 0; length < 40; ++length) {
+    for (size_t length = 0; length < pattern.size() + 48; ++length) {
       for (size_t at = 0; at + pattern.size() <= length; ++at) {
         std::string text(length, '\\');
         for (size_t i = 1; i < length; i += 3) text[i] = 'l';

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 namespace testing_support {
 
@@ -12,7 +13,12 @@ class FakeFile : public platform::ByteFile {
  public:
   FakeFile(FakeFileSystem& system, std::string name) : system_(system), name_(std::move(name)) {}
   ~FakeFile() override {
-    if (holds_lock_) system_.locked.erase(name_);
+    if (!held_) return;
+    if (*held_ == platform::LockMode::kExclusive) {
+      system_.locked.erase(name_);
+    } else {
+      system_.read_locked.erase(system_.read_locked.find(name_));
+    }
   }
 
   ssize_t Read(char* buffer, size_t size) override {
@@ -20,7 +26,10 @@ class FakeFile : public platform::ByteFile {
       --system_.eintr_reads;
       return -EINTR;
     }
-    if (++system_.read_calls == system_.fail_read_at) return -system_.read_error;
+    const int failing = ++system_.read_calls - system_.fail_read_at;
+    if (system_.fail_read_at != 0 && failing >= 0 && failing < system_.failing_reads) {
+      return -system_.read_error;
+    }
     const std::string& bytes = system_.files[name_];
     if (system_.read_block != 0 && size > system_.read_block) size = system_.read_block;
     if (offset_ >= bytes.size()) return 0;
@@ -51,14 +60,21 @@ class FakeFile : public platform::ByteFile {
     return static_cast<ssize_t>(count);
   }
 
-  platform::FileId Id() const override {
-    return {0, static_cast<unsigned long long>(std::hash<std::string>{}(name_))};
-  }
+  platform::FileId Id() const override { return system_.IdOf(name_); }
 
-  int Lock() override {
-    if (holds_lock_ || system_.devices.count(name_) != 0) return 0;
-    if (!system_.locked.insert(name_).second) return -EWOULDBLOCK;
-    holds_lock_ = true;
+  int Lock(platform::LockMode mode) override {
+    if (held_ || system_.devices.count(name_) != 0) return 0;
+    if (system_.lock_error != 0) return -system_.lock_error;
+    bool exclusive = mode == platform::LockMode::kExclusive;
+    if (system_.locked.count(name_) != 0 || (exclusive && system_.read_locked.count(name_) != 0)) {
+      return -EWOULDBLOCK;
+    }
+    if (exclusive) {
+      system_.locked.insert(name_);
+    } else {
+      system_.read_locked.insert(name_);
+    }
+    held_ = mode;
     return 0;
   }
 
@@ -76,7 +92,7 @@ class FakeFile : public platform::ByteFile {
   FakeFileSystem& system_;
   std::string name_;
   size_t offset_ = 0;  // where the next read or write goes
-  bool holds_lock_ = false;
+  std::optional<platform::LockMode> held_;
 };
 
 }  // namespace
@@ -84,6 +100,12 @@ class FakeFile : public platform::ByteFile {
 std::string FakeFileSystem::Resolve(const std::string& name) const {
   auto link = links.find(name);
   return link == links.end() ? name : link->second;
+}
+
+platform::FileId FakeFileSystem::IdOf(const std::string& file) const {
+  auto id = ids.find(file);
+  if (id != ids.end()) return id->second;
+  return {0, static_cast<unsigned long long>(std::hash<std::string>{}(file))};
 }
 
 platform::Opened FakeFileSystem::OpenForReading(const std::string& name) {
@@ -102,6 +124,12 @@ platform::Opened FakeFileSystem::OpenForWriting(const std::string& name) {
   std::string file = Resolve(name);
   files[file];  // made when missing; what it holds stays until it is cut
   return {std::make_unique<FakeFile>(*this, file), 0};
+}
+
+std::optional<platform::FileId> FakeFileSystem::Identify(const std::string& name) {
+  std::string file = Resolve(name);
+  if (files.find(file) == files.end()) return std::nullopt;
+  return IdOf(file);
 }
 
 }  // namespace testing_support

@@ -3,6 +3,7 @@
 #define TESTS_SUPPORT_FAKE_FILE_SYSTEM_H_
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -18,13 +19,22 @@ class FakeFileSystem : public platform::FileSystem {
   std::map<std::string, int> open_errors;
   // Names that lead to another file (a hard or symbolic link): name -> the file's own name.
   std::map<std::string, std::string> links;
-  // Files whose lock is held, by another run or by an open file of this one.
+  // Which file a name's own file is, as a device and inode; without an entry, device 0 and a
+  // number of the name's own. Two names of one id are one file, as hard links are.
+  std::map<std::string, platform::FileId> ids;
+  // Files whose exclusive lock is held, by another run or by an open file of this one.
   std::set<std::string> locked;
+  // Files whose shared lock is held, once for each holder.
+  std::multiset<std::string> read_locked;
+  // errno that every Lock returns in place of locking, when not 0: a file system without locks.
+  int lock_error = 0;
   // Files that are a pipe or a device: they keep every byte written and take no lock.
   std::set<std::string> devices;
 
-  // Read calls are counted over all files from 1. Call `fail_read_at` returns -`read_error`.
+  // Read calls are counted over all files from 1. Call `fail_read_at` returns -`read_error`, and
+  // so do the calls behind it up to `failing_reads` in all.
   int fail_read_at = 0;
+  int failing_reads = 1;
   int read_error = 5;  // EIO
   // Each read call first returns -EINTR this many times in all.
   int eintr_reads = 0;
@@ -47,9 +57,12 @@ class FakeFileSystem : public platform::FileSystem {
 
   // The name a file is kept under, behind its links.
   std::string Resolve(const std::string& name) const;
+  // The id of the file kept under `file`.
+  platform::FileId IdOf(const std::string& file) const;
 
   platform::Opened OpenForReading(const std::string& name) override;
   platform::Opened OpenForWriting(const std::string& name) override;
+  std::optional<platform::FileId> Identify(const std::string& name) override;
 };
 
 }  // namespace testing_support

@@ -8,10 +8,6 @@
 
 namespace testing_support {
 
-namespace {
-constexpr uid_t kNobody = 65534;
-}  // namespace
-
 bool DropRoot() {
   if (geteuid() != 0) return true;
   return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0 &&

@@ -3,9 +3,14 @@
 #ifndef TESTS_SUPPORT_WITHOUT_ROOT_H_
 #define TESTS_SUPPORT_WITHOUT_ROOT_H_
 
+#include <sys/types.h>
+
 #include <functional>
 
 namespace testing_support {
+
+// The user and group a dropped privilege runs as: the owner of a file that such a run must own.
+inline constexpr uid_t kNobody = 65534;
 
 // In this process: nothing for a user other than root; false when the privilege stays.
 bool DropRoot();
