@@ -16,10 +16,14 @@
 
 #include "bench/line_count.h"
 #include "bench/timed_run.h"
-#include "bench/work_file.h"
+#include "generator/work_file.h"
 
 namespace bench {
 namespace {
+
+using generator::WriteIndexFile;
+using generator::WriteLongLineFile;
+using generator::WriteOneEntryFile;
 
 struct Options {
   int runs = 7;

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "bench/work_file.h"
+#include "generator/work_file.h"
 
 int main(int argc, char** argv) {
   if (argc < 4) {
@@ -19,11 +19,11 @@ int main(int argc, char** argv) {
   std::uint64_t seed = argc > 4 ? std::strtoull(argv[4], nullptr, 10) : 1;
   std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
   if (kind == "index") {
-    bench::WriteIndexFile(seed, size, out);
+    generator::WriteIndexFile(seed, size, out);
   } else if (kind == "one-entry") {
-    bench::WriteOneEntryFile(size, out);
+    generator::WriteOneEntryFile(size, out);
   } else if (kind == "long-line") {
-    bench::WriteLongLineFile(size, out);
+    generator::WriteLongLineFile(size, out);
   } else {
     std::fprintf(stderr, "bench_generate: unknown kind %s\n", kind.c_str());
     return 2;

@@ -8,16 +8,19 @@
 
 #include <string>
 
-#include "faults/programs.h"
 #include "support/bytes.h"
 #include "support/process.h"
+#include "support/programs.h"
 #include "support/running_program.h"
 
 namespace faults {
 namespace {
 
 using testing_support::Escaped;
+using testing_support::kOstrand;
+using testing_support::kPlexmer;
 using testing_support::ProcessOptions;
+using testing_support::Program;
 using testing_support::ReadFile;
 using testing_support::RunningProgram;
 using testing_support::SameBytes;

@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <string>
 
-#include "faults/programs.h"
 #include "support/bytes.h"
 #include "support/process.h"
+#include "support/programs.h"
 #include "support/running_program.h"
 #include "support/without_root.h"
 
@@ -23,8 +23,11 @@ namespace {
 using testing_support::CanDropRoot;
 using testing_support::FileExists;
 using testing_support::kNobody;
+using testing_support::kOstrand;
 using testing_support::kPatience;
+using testing_support::kPlexmer;
 using testing_support::ProcessOptions;
+using testing_support::Program;
 using testing_support::ReadFile;
 using testing_support::ReportText;
 using testing_support::RunningProgram;

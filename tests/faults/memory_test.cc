@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "faults/programs.h"
 #include "support/bytes.h"
 #include "support/proc_info.h"
 #include "support/process.h"
+#include "support/programs.h"
 #include "support/running_program.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -25,8 +25,11 @@ namespace {
 
 using testing_support::BytesRead;
 using testing_support::Escaped;
+using testing_support::kOstrand;
 using testing_support::kPatience;
+using testing_support::kPlexmer;
 using testing_support::ProcessOptions;
+using testing_support::Program;
 using testing_support::ReadFile;
 using testing_support::RunningProgram;
 using testing_support::RunProgram;

@@ -7,15 +7,18 @@
 #include <cstring>
 #include <string>
 
-#include "faults/programs.h"
 #include "support/process.h"
+#include "support/programs.h"
 #include "support/running_program.h"
 
 namespace faults {
 namespace {
 
+using testing_support::kOstrand;
 using testing_support::kPatience;
+using testing_support::kPlexmer;
 using testing_support::ProcessOptions;
+using testing_support::Program;
 using testing_support::ReportText;
 using testing_support::RunProgram;
 using testing_support::TempDir;

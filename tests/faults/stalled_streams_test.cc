@@ -6,20 +6,40 @@
 
 #include <string>
 
-#include "faults/programs.h"
 #include "support/bytes.h"
 #include "support/process.h"
+#include "support/programs.h"
 #include "support/running_program.h"
 
 namespace faults {
 namespace {
 
 using testing_support::Escaped;
+using testing_support::kOstrand;
+using testing_support::kPlexmer;
 using testing_support::ProcessOptions;
+using testing_support::ProcessResult;
+using testing_support::Program;
 using testing_support::RunningProgram;
 using testing_support::TempDir;
 
 constexpr auto kPromptly = std::chrono::seconds(5);
+
+// Starts `program` on `base` with `options`, sends `stop` once it waits, and checks that the one
+// signal ends it as a stop.
+ProcessResult StopOnceBlocked(const Program& program, const std::string& base,
+                              const ProcessOptions& options, int stop) {
+  RunningProgram run(program.path, {base}, options);
+  if (!run.WaitUntilBlocked()) {
+    ADD_FAILURE() << "the program never waited";
+    return {};  // the program is killed as `run` goes
+  }
+  kill(run.pid(), stop);
+  auto result = run.Wait(kPromptly);
+  EXPECT_FALSE(result.timed_out) << "one stop did not end the run";
+  EXPECT_EQ(result.exit_code, 128 + stop);
+  return result;
+}
 
 TEST(StalledStreamTest, OneStopEndsAReportThatAFullPipeHolds) {
   // The input is missing: the report is the first thing written, to standard error.
@@ -29,12 +49,7 @@ TEST(StalledStreamTest, OneStopEndsAReportThatAFullPipeHolds) {
       TempDir dir;
       ProcessOptions options;
       options.stalled_error = true;
-      RunningProgram run(program.path, {dir.File("b")}, options);
-      ASSERT_TRUE(run.WaitUntilBlocked());
-      kill(run.pid(), stop);
-      auto result = run.Wait(kPromptly);
-      EXPECT_FALSE(result.timed_out) << "one stop did not end the run";
-      EXPECT_EQ(result.exit_code, 128 + stop);
+      StopOnceBlocked(program, dir.File("b"), options, stop);
     }
   }
 }
@@ -48,12 +63,7 @@ TEST(StalledStreamTest, AfterAStopInAFileCallTheScreenIsNotWritten) {
     ASSERT_EQ(mkfifo(dir.File(std::string("b") + program.input).c_str(), 0600), 0);
     ProcessOptions options;
     options.stalled_output = true;
-    RunningProgram run(program.path, {dir.File("b")}, options);
-    ASSERT_TRUE(run.WaitUntilBlocked());
-    kill(run.pid(), SIGTERM);
-    auto result = run.Wait(kPromptly);
-    EXPECT_FALSE(result.timed_out) << "one stop did not end the run";
-    EXPECT_EQ(result.exit_code, 128 + SIGTERM);
+    auto result = StopOnceBlocked(program, dir.File("b"), options, SIGTERM);
     EXPECT_EQ(result.err, "") << Escaped(result.err);
   }
 }

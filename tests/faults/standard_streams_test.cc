@@ -6,17 +6,21 @@
 
 #include <string>
 
-#include "faults/programs.h"
 #include "support/bytes.h"
 #include "support/process.h"
+#include "support/programs.h"
 #include "support/running_program.h"
 
 namespace faults {
 namespace {
 
 using testing_support::Escaped;
+using testing_support::kOstrand;
 using testing_support::kPatience;
+using testing_support::kPlexmer;
 using testing_support::ProcessOptions;
+using testing_support::ProcessResult;
+using testing_support::Program;
 using testing_support::ReadFile;
 using testing_support::ReportText;
 using testing_support::RunningProgram;
@@ -79,27 +83,29 @@ TEST(ClosedStreamTest, AClosedStandardInputAnswersNo) {
   EXPECT_TRUE(SameBytes("% a\r\n% b\r\n", ReadFile(dir.File("b.wk3"))));
 }
 
-TEST(SharedScreenTest, OnOnePipeTheScreenRowComesAheadOfTheReport) {
+// Plexmer on a missing input, the report answered No, its streams as `options` sets them.
+ProcessResult MissingInputAnsweredNo(ProcessOptions options) {
   TempDir dir;
-  ProcessOptions options;
   options.input = "n\n";
-  options.error_to_output = true;
   options.patience = kPatience;
   auto run = RunProgram(kPlexmer.path, {dir.File("b")}, options);
   EXPECT_EQ(run.exit_code, 1);
+  return run;
+}
+
+TEST(SharedScreenTest, OnOnePipeTheScreenRowComesAheadOfTheReport) {
+  ProcessOptions options;
+  options.error_to_output = true;
+  auto run = MissingInputAnsweredNo(options);
   size_t report = run.out.find("Unhandled Error #53");
   ASSERT_NE(report, std::string::npos) << Escaped(run.out);
   EXPECT_EQ(run.out.rfind("Plexmer: ", report), 0u) << Escaped(run.out);
 }
 
 TEST(SharedScreenTest, OnATerminalTheReportStartsOnARowOfItsOwn) {
-  TempDir dir;
   ProcessOptions options;
-  options.input = "n\n";
   options.on_terminal = true;
-  options.patience = kPatience;
-  auto run = RunProgram(kPlexmer.path, {dir.File("b")}, options);
-  EXPECT_EQ(run.exit_code, 1);
+  auto run = MissingInputAnsweredNo(options);
   const std::string& shown = run.out;  // the pty shows each \n as \r\n
   size_t banner = shown.find("\x1b[97;44mPlexmer: ");
   size_t report = shown.find("\r\nUnhandled Error #53\r\nLine:27\r\n");

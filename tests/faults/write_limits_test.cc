@@ -10,17 +10,21 @@
 #include <string>
 #include <vector>
 
-#include "faults/programs.h"
 #include "support/bytes.h"
 #include "support/process.h"
+#include "support/programs.h"
 #include "support/running_program.h"
 
 namespace faults {
 namespace {
 
 using testing_support::Escaped;
+using testing_support::kOstrand;
 using testing_support::kPatience;
+using testing_support::kPlexmer;
+using testing_support::PlainLines;
 using testing_support::ProcessOptions;
+using testing_support::Program;
 using testing_support::ReadFile;
 using testing_support::ReportText;
 using testing_support::RunningProgram;

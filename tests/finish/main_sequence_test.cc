@@ -1,4 +1,4 @@
-// The frame of a run: banner, refusals, the names and opening of both files, the closing line.
+// The frame of a run: banner, the opening of both files, the closing line.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -14,47 +14,9 @@ namespace {
 using testing_support::Crlf;
 using testing_support::FakeFileSystem;
 using testing_support::Reports;
-using testing_support::RunInProcess;
 using testing_support::SameBytes;
 
 const std::string kEntry = "1234567apple}\\leaderfill 3. \\par";
-
-TEST(MainSequenceTest, RefusedArgumentsTouchNoFile) {
-  struct Case {
-    const char* argument;
-    const char* screen;
-  } cases[] = {
-      {"", "Ostrand: I need the name of a *.WK3 file, without extension\n"},
-      {"*", "Ostrand: I can't do more than one thing at once!\n"},
-      {"a*b", "Ostrand: I can't do more than one thing at once!\n"},
-  };
-  for (const auto& c : cases) {
-    FakeFileSystem system;
-    system.files[std::string(c.argument) + ".wk3"] = Crlf({kEntry});
-    system.files[std::string(c.argument) + ".fyx"] = "old";
-    const auto before = system.files;
-    auto result = RunInProcess(finish::Run, c.argument, system);
-    EXPECT_EQ(result.screen, c.screen) << "argument «" << c.argument << "»";
-    EXPECT_EQ(result.status, platform::kExitArgumentRefused);
-    EXPECT_TRUE(result.reports.empty());
-    EXPECT_EQ(system.files, before) << "argument «" << c.argument << "»";
-  }
-}
-
-TEST(MainSequenceTest, TheArgumentIsTheStemOfBothNamesUnchanged) {
-  for (const std::string stem : {" ", "a b", "  lead", "book.wk3", "dir/book"}) {
-    FakeFileSystem system;
-    system.files[stem + ".wk3"] = Crlf({"x"});
-    auto result = RunInProcess(finish::Run, stem, system);
-    EXPECT_TRUE(result.reports.empty()) << "«" << stem << "»";
-    EXPECT_TRUE(SameBytes(Crlf({"x", ""}), system.files[stem + ".fyx"])) << "«" << stem << "»";
-  }
-  FakeFileSystem system;
-  system.files["book.wk3"] = Crlf({"x"});
-  auto result = RunInProcess(finish::Run, "book.wk3", system, {false});
-  ASSERT_EQ(result.reports.size(), 1u) << "book.wk3 names book.wk3.wk3";
-  EXPECT_EQ(result.reports[0], (testing_support::Report{53, 24}));
-}
 
 TEST(MainSequenceTest, AnInputWithoutLinesGivesTheClosingLineAlone) {
   for (std::string wk3 : {std::string(), std::string("\x1a"

@@ -1,5 +1,5 @@
 // The built program as a user runs it: screen on standard output, the error report on standard
-// error answered from standard input, files next to the program, the exit status.
+// error answered from standard input, the exit status.
 #include "support/process.h"
 
 #include <gtest/gtest.h>
@@ -37,16 +37,6 @@ TEST(ProcessTest, WorkedIndex) {
   EXPECT_TRUE(SameBytes(ReadFile(kData + "/worked.fyx"), ReadFile(dir.File("book.fyx"))));
 }
 
-TEST(ProcessTest, RefusalsExitWithStatus2) {
-  auto none = RunProgram(kOstrand, {});
-  EXPECT_EQ(none.exit_code, 2);
-  EXPECT_EQ(none.out, "Ostrand: I need the name of a *.WK3 file, without extension\n");
-  auto star = RunProgram(kOstrand, {"*"});
-  EXPECT_EQ(star.exit_code, 2);
-  EXPECT_EQ(star.out, "Ostrand: I can't do more than one thing at once!\n");
-  EXPECT_EQ(RunProgram(kOstrand, {""}).exit_code, 2) << "an empty quoted argument";
-}
-
 TEST(ProcessTest, NoAnswerOrNoInputIsNo) {
   TempDir dir;
   for (bool closed : {false, true}) {
@@ -73,18 +63,6 @@ TEST(ProcessTest, YesAnswersGoOnAndTheStatusStays1) {
                          ReportText(52, 32, "Bad file name or number") +
                          ReportText(52, 31, "Bad file name or number"));
   EXPECT_TRUE(SameBytes("\r\n", ReadFile(dir.File("book.fyx"))));
-}
-
-TEST(ProcessTest, ABaseNameWithoutAFolderNamesFilesNextToTheProgram) {
-  TempDir home, elsewhere;
-  std::string ostrand = home.CopyOfProgram(kOstrand);
-  WriteFile(home.File("book.wk3"), "x\r\n");
-  ProcessOptions options;
-  options.folder = elsewhere.path();
-  auto run = RunProgram(ostrand, {"book"}, options);
-  EXPECT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_TRUE(SameBytes("x\r\n\r\n", ReadFile(home.File("book.fyx"))));
-  EXPECT_FALSE(FileExists(elsewhere.File("book.fyx")));
 }
 
 TEST(ProcessTest, AReadOnlyOutputIsPermissionDenied) {

@@ -20,9 +20,7 @@ inline testing_support::WholeRun RunOstrand(testing_support::FakeFileSystem& sys
 // Ostrand on "book" with `wk3` as book.wk3.
 inline testing_support::WholeRun RunOstrand(const std::string& wk3,
                                             std::vector<bool> answers = {}) {
-  testing_support::FakeFileSystem system;
-  system.files["book.wk3"] = wk3;
-  return RunOstrand(system, std::move(answers));
+  return testing_support::RunOnBook(Run, "book.wk3", wk3, "book.fyx", std::move(answers));
 }
 
 }  // namespace finish

@@ -95,12 +95,15 @@ TEST(WrapTest, WorkedLines) {
   }
 }
 
+// A line and the lines of BASE.fyx it becomes.
+struct WrapCase {
+  const char* what;
+  std::string line;
+  std::vector<std::string> fyx;
+};
+
 TEST(WrapTest, BreakColumns) {
-  struct Case {
-    const char* what;
-    std::string line;
-    std::vector<std::string> fyx;
-  } cases[] = {
+  const WrapCase cases[] = {
       {"only blank in column 4", Line(90, {4}), {Line(4, {4}), "  " + Line(87, {1})}},
       {"blank in column 78 gives a piece of 78",
        Line(85, {20, 78}),
@@ -120,11 +123,7 @@ TEST(WrapTest, BreakColumns) {
 }
 
 TEST(WrapTest, NoBlankInReachBreaksAtTheNextBlankOrNotAtAll) {
-  struct Case {
-    const char* what;
-    std::string line;
-    std::vector<std::string> fyx;
-  } cases[] = {
+  const WrapCase cases[] = {
       {"first blank after column 78",
        Line(120, {2, 90, 100}),
        {Line(90, {2, 90}), "   " + Line(30, {10})}},

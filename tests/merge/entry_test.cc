@@ -20,6 +20,7 @@ struct Case {
   std::string pending;
   std::string new_line;
   std::optional<std::string> merged;  // none: the lines stay apart
+  platform::Pos page_end = 0;         // the merged line's; 0 when the lines stay apart
 };
 
 Entry EntryOfLine(std::string_view line) {
@@ -29,38 +30,39 @@ Entry EntryOfLine(std::string_view line) {
 TEST(EntryTest, MergesOnlyIndexLinesOfOneEntryThatHaveAPageEnd) {
   const Case cases[] = {
       {"one entry", "1234567apple}\\leaderfill 3. \\par", "1234567apple}\\leaderfill 9. \\par",
-       "1234567apple}\\leaderfill 3, 9. \\par"},
+       "1234567apple}\\leaderfill 3, 9. \\par", 30},
       {"a merged line grows", "1234567apple}\\leaderfill 3, 9. \\par",
-       "1234567apple}\\leaderfill 12. \\par", "1234567apple}\\leaderfill 3, 9, 12. \\par"},
+       "1234567apple}\\leaderfill 12. \\par", "1234567apple}\\leaderfill 3, 9, 12. \\par", 34},
       {"prefix and the column before the filler are no part of the key",
        "1234567apple}\\leaderfill 3. \\par", "7654321apple)\\leaderfill 3. \\par",
-       "1234567apple}\\leaderfill 3, 3. \\par"},
+       "1234567apple}\\leaderfill 3, 3. \\par", 30},
       {"case counts", "1234567apple}\\leaderfill 3. \\par", "1234567Apple}\\leaderfill 9. \\par",
        std::nullopt},
       {"a trailing blank counts", "1234567apple }\\leaderfill 3. \\par",
        "1234567apple}\\leaderfill 9. \\par", std::nullopt},
       {"a dot in the key", "1234567St. Louis}\\leaderfill 7. \\par",
-       "1234567St. Louis}\\leaderfill 20. \\par", "1234567St. Louis}\\leaderfill 7, 20. \\par"},
+       "1234567St. Louis}\\leaderfill 20. \\par", "1234567St. Louis}\\leaderfill 7, 20. \\par", 35},
       {"the last dot ends the page list", "1234567apple}\\leaderfill 2.14. \\par",
-       "1234567apple}\\leaderfill 3.7. \\par", "1234567apple}\\leaderfill 2.14, 3.7. \\par"},
+       "1234567apple}\\leaderfill 3.7. \\par", "1234567apple}\\leaderfill 2.14, 3.7. \\par", 35},
       {"a dotted page of the new line", "1234567apple}\\leaderfill 3. \\par",
-       "1234567apple}\\leaderfill 3.5. \\par", "1234567apple}\\leaderfill 3, 3.5. \\par"},
+       "1234567apple}\\leaderfill 3.5. \\par", "1234567apple}\\leaderfill 3, 3.5. \\par", 32},
       {"a new line without the closing: its last dot found by search",
        "1234567apple}\\leaderfill 1. \\par", "1234567apple}\\leaderfill 2.14.\\par",
-       "1234567apple}\\leaderfill 1, 2.14. \\par"},
+       "1234567apple}\\leaderfill 1, 2.14. \\par", 33},
       {"an empty page list", "1234567apple}\\leaderfill 3. \\par",
-       "1234567apple}\\leaderfill. \\par", "1234567apple}\\leaderfill 3,. \\par"},
+       "1234567apple}\\leaderfill. \\par", "1234567apple}\\leaderfill 3,. \\par", 28},
       {"the closing becomes \". \\par\"", "1234567apple}\\leaderfill 3.\\par",
-       "1234567apple}\\leaderfill 9.}", "1234567apple}\\leaderfill 3, 9. \\par"},
+       "1234567apple}\\leaderfill 9.}", "1234567apple}\\leaderfill 3, 9. \\par", 30},
       {"the page list may hold a second filler", "1234567apple}\\leaderfill 3. \\par",
        "1234567apple}\\leaderfill 9\\leaderfill 10. \\par",
-       "1234567apple}\\leaderfill 3, 9\\leaderfill 10. \\par"},
+       "1234567apple}\\leaderfill 3, 9\\leaderfill 10. \\par", 44},
       {"an empty key", "1234567\\leaderfill 8. \\par", "1234567\\leaderfill 9. \\par",
-       "1234567\\leaderfill 8, 9. \\par"},
+       "1234567\\leaderfill 8, 9. \\par", 24},
       {"a key of one character", "1234567x}\\leaderfill 3. \\par", "1234567x)\\leaderfill 9. \\par",
-       "1234567x}\\leaderfill 3, 9. \\par"},
+       "1234567x}\\leaderfill 3, 9. \\par", 26},
       {"bytes above 127", "1234567\xC3\xA4pfel}\\leaderfill 3. \\par",
-       "1234567\xC3\xA4pfel}\\leaderfill 4. \\par", "1234567\xC3\xA4pfel}\\leaderfill 3, 4. \\par"},
+       "1234567\xC3\xA4pfel}\\leaderfill 4. \\par", "1234567\xC3\xA4pfel}\\leaderfill 3, 4. \\par",
+       31},
       {"the new line has no page end", "1234567quince}\\leaderfill 1. \\par",
        "1234567quince}\\leaderfill 4 \\par", std::nullopt},
       {"the pending line has no page end", "1234567plum}\\leaderfill 2 \\par",
@@ -84,7 +86,7 @@ TEST(EntryTest, MergesOnlyIndexLinesOfOneEntryThatHaveAPageEnd) {
         pending_key;  // the key outlives the line it came from, as a merge rebuilds it
     platform::Pos page_end = MergeInto(pending, pending_entry, c.new_line, EntryOfLine(c.new_line));
     EXPECT_TRUE(SameBytes(c.merged.value_or(c.pending), pending)) << c.what;
-    EXPECT_EQ(page_end, c.merged ? EntryOfLine(pending).page_end : 0) << c.what;
+    EXPECT_EQ(page_end, c.page_end) << c.what;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/bytes.h"
@@ -22,6 +23,15 @@ constexpr const char* kApple3 = "1234567apple}\\leaderfill 3. \\par";
 constexpr const char* kApple9 = "1234567apple}\\leaderfill 9. \\par";
 constexpr const char* kBerry4 = "1234567berry}\\leaderfill 4. \\par";
 constexpr const char* kCherry5 = "1234567cherry}\\leaderfill 5. \\par";
+
+// Sizes in bytes, for fault plans that count them one a call.
+constexpr int kLineEnd = 2;                 // CR LF
+constexpr int kLeadingLine = 3 + kLineEnd;  // "% a" with its line end
+constexpr int kIndexText = 32;              // kApple3, kApple9 or kBerry4
+constexpr int kIndexLine = kIndexText + kLineEnd;
+static_assert(std::string_view(kApple3).size() == kIndexText &&
+              std::string_view(kApple9).size() == kIndexText &&
+              std::string_view(kBerry4).size() == kIndexText);
 
 const std::string kWorked =
     Crlf({"% sample index", kApple3, kApple9, kApple9, "1234567apple}\\leaderfill 12. \\par",
@@ -121,21 +131,21 @@ TEST(ErrorPathsTest, AFailedReadKeepsTheOldLineAndLosesTheBytesReadBeforeIt) {
   const Case cases[] = {
       {"step 35 writes the old leading line again",
        Crlf({"% a", "% bc", kApple3}),
-       8,
+       kLeadingLine + 3,  // the "b" of "% bc"
        EIO,
        {{75, 35}},
        Crlf({"% a", "% a", "bc", kApple3}),
        0},
       {"step 56 in the first pass goes on with an empty new line",
        Crlf({kApple3, kBerry4}),
-       34 + 2,
+       kIndexLine + 2,  // the second byte of the berry line
        EIO,
        {{75, 56}},
        Crlf({kApple3, "", "234567berry}\\leaderfill 4. \\par"}),
        2},
       {"step 56 goes on with the old new line, dropped as a repeat",
        Crlf({kApple3, kApple9, kBerry4}),
-       34 + 34 + 2,
+       2 * kIndexLine + 2,  // the second byte of the berry line
        EACCES,
        {{70, 56}},
        Crlf({"1234567apple}\\leaderfill 3, 9. \\par", "234567berry}\\leaderfill 4. \\par"}),
@@ -191,7 +201,7 @@ TEST(ErrorPathsTest, AFailedReadBehindALineAtTheBlockEdgeIsAnErrorNotTheEnd) {
 
 TEST(ErrorPathsTest, AFailedWriteTakesItsLineBackExceptOnADevice) {
   const std::string wk2 = Crlf({"% a", kApple3, kBerry4, kCherry5});
-  const int apple_line_end = 5 + 32 + 1;  // the CR behind the apple line
+  const int apple_line_end = kLeadingLine + kIndexText + 1;  // the CR behind the apple line
   struct Case {
     const char* what;
     std::function<void(FakeFileSystem&)> fault;
@@ -223,12 +233,12 @@ TEST(ErrorPathsTest, AFailedWriteTakesItsLineBackExceptOnADevice) {
        {{70, 85}},
        "% a\r\n" + std::string(kApple3) + Crlf({kBerry4, kCherry5})},
       {"step 85, No",
-       [](FakeFileSystem& s) { s.disk_space = 5; },
+       [](FakeFileSystem& s) { s.disk_space = kLeadingLine; },
        {false},
        {{75, 85}},
        Crlf({"% a"})},
       {"step 94 on a full disk",
-       [](FakeFileSystem& s) { s.disk_space = 5 + 34 + 34; },
+       [](FakeFileSystem& s) { s.disk_space = kLeadingLine + 2 * kIndexLine; },
        {true},
        {{75, 94}},
        Crlf({"% a", kApple3, kBerry4})},

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "support/bytes.h"
 #include "support/process.h"
@@ -16,7 +15,6 @@ namespace merge {
 namespace {
 
 using testing_support::CanDropRoot;
-using testing_support::FileExists;
 using testing_support::ProcessOptions;
 using testing_support::ReadFile;
 using testing_support::ReportText;
@@ -68,50 +66,6 @@ TEST(PlexmerProcessTest, AByteTwentySixAmongTheLeadingLinesEndsTheInputThere) {
   EXPECT_EQ(run.out, "Plexmer: \n");
   EXPECT_EQ(run.err, ReportText(62, 35, "Input past end of file"));
   EXPECT_EQ(run.exit_code, 1);
-}
-
-TEST(PlexmerProcessTest, RefusesAnEmptyArgumentAndAStarWithExitStatus2) {
-  struct Case {
-    std::vector<std::string> arguments;
-    const char* screen;
-  };
-  const std::string empty = "Plexmer: I need the name of a *.WK2 file, without extension\n";
-  const std::string star = "Plexmer: I can't do more than one thing at once!\n";
-  TempDir dir;
-  WriteFile(dir.File("a*b.wk2"), Fixture("worked.wk2"));
-  const Case cases[] = {
-      {{}, empty.c_str()},
-      {{""}, empty.c_str()},
-      {{"*"}, star.c_str()},
-      {{dir.File("a*b")}, star.c_str()},
-  };
-  for (const auto& c : cases) {
-    auto run = RunProgram(kPlexmer, c.arguments);
-    EXPECT_EQ(run.out, c.screen);
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.exit_code, 2);
-  }
-  EXPECT_FALSE(FileExists(dir.File("a*b.wk3")));
-}
-
-TEST(PlexmerProcessTest, TwoArgumentsFormOneBaseNameJoinedByABlank) {
-  TempDir dir;
-  WriteFile(dir.File("a b.wk2"), Fixture("worked.wk2"));
-  auto run = RunProgram(kPlexmer, {dir.File("a"), "b"});
-  EXPECT_EQ(run.exit_code, 0);
-  EXPECT_TRUE(SameBytes(Fixture("worked.wk3"), ReadFile(dir.File("a b.wk3"))));
-}
-
-TEST(PlexmerProcessTest, ABaseNameWithoutFolderNamesFilesNextToTheProgram) {
-  TempDir home, elsewhere;
-  std::string plexmer = home.CopyOfProgram(kPlexmer);
-  WriteFile(home.File("book.wk2"), Fixture("worked.wk2"));
-  ProcessOptions options;
-  options.folder = elsewhere.path();
-  auto run = RunProgram(plexmer, {"book"}, options);
-  EXPECT_EQ(run.exit_code, 0);
-  EXPECT_TRUE(SameBytes(Fixture("worked.wk3"), ReadFile(home.File("book.wk3"))));
-  EXPECT_FALSE(FileExists(elsewhere.File("book.wk3")));
 }
 
 TEST(PlexmerProcessTest, AMissingInputAnsweredNoLeavesAnEarlierOutputAlone) {

@@ -11,8 +11,6 @@ namespace merge {
 namespace {
 
 using testing_support::Crlf;
-using testing_support::FakeFileSystem;
-using testing_support::RunInProcess;
 using testing_support::SameBytes;
 
 constexpr const char* kApple3 = "1234567apple}\\leaderfill 3. \\par";
@@ -92,42 +90,6 @@ TEST(RunTest, WritesLeadingLinesThenOneLinePerEntry) {
     EXPECT_EQ(run.screen, Marks(c.marks)) << c.what;
     EXPECT_TRUE(run.reports.empty()) << c.what;
     EXPECT_EQ(run.status, platform::kExitSuccess) << c.what;
-  }
-}
-
-TEST(RunTest, NamesTheWorkFilesByTheArgumentAsItIs) {
-  const char* cases[] = {"a b", "book.wk2", " ", "dir/b"};
-  for (const char* base : cases) {
-    FakeFileSystem system;
-    system.files[std::string(base) + ".wk2"] = Crlf({kApple3});
-    auto run = RunInProcess(merge::Run, base, system);
-    EXPECT_TRUE(run.reports.empty()) << base;
-    EXPECT_EQ(system.files[std::string(base) + ".wk3"], Crlf({kApple3})) << base;
-  }
-}
-
-TEST(RunTest, RefusesAnEmptyArgumentAndOneWithAStar) {
-  struct Refusal {
-    const char* argument;
-    const char* screen;
-  };
-  const Refusal cases[] = {
-      {"", "Plexmer: I need the name of a *.WK2 file, without extension\n"},
-      {"*", "Plexmer: I can't do more than one thing at once!\n"},
-      {"a*b", "Plexmer: I can't do more than one thing at once!\n"},
-  };
-  for (const auto& c : cases) {
-    FakeFileSystem system;
-    system.files[".wk2"] = Crlf({kApple3});
-    system.files["a*b.wk2"] = Crlf({kApple3});
-    system.files["a*b.wk3"] = "old";
-    auto before = system.files;
-    auto run = RunInProcess(merge::Run, c.argument, system);
-    EXPECT_EQ(run.screen, c.screen) << c.argument;
-    EXPECT_EQ(run.status, platform::kExitArgumentRefused) << c.argument;
-    EXPECT_TRUE(run.reports.empty()) << c.argument;
-    EXPECT_EQ(system.files, before) << c.argument << ": no file is touched";
-    EXPECT_EQ(system.read_calls + system.write_calls, 0) << c.argument;
   }
 }
 

@@ -23,9 +23,7 @@ inline testing_support::WholeRun RunPlexmer(testing_support::FakeFileSystem& sys
 // Plexmer on "book" with `wk2` as book.wk2.
 inline testing_support::WholeRun RunPlexmer(const std::string& wk2,
                                             std::vector<bool> answers = {}) {
-  testing_support::FakeFileSystem system;
-  system.files["book.wk2"] = wk2;
-  return RunPlexmer(system, std::move(answers));
+  return testing_support::RunOnBook(Run, "book.wk2", wk2, "book.wk3", std::move(answers));
 }
 
 }  // namespace merge

@@ -66,19 +66,22 @@ TEST(ErrorCodeTest, MapsEverySystemErrorOntoItsRow) {
 }
 
 TEST(ErrorCodeTest, NumbersAndMessagesAreThePlatforms) {
-  const std::pair<ErrorCode, const char*> rows[] = {
-      {ErrorCode::kBadFileNumber, "Bad file name or number"},
-      {ErrorCode::kFileNotFound, "File not found"},
-      {ErrorCode::kPastEnd, "Input past end of file"},
-      {ErrorCode::kDeviceUnavailable, "Device unavailable"},
-      {ErrorCode::kPermissionDenied, "Permission denied"},
-      {ErrorCode::kAccessError, "Path/File access error"},
-      {ErrorCode::kPathNotFound, "Path not found"},
+  const struct {
+    ErrorCode code;
+    int number;
+    const char* message;
+  } rows[] = {
+      {ErrorCode::kBadFileNumber, 52, "Bad file name or number"},
+      {ErrorCode::kFileNotFound, 53, "File not found"},
+      {ErrorCode::kPastEnd, 62, "Input past end of file"},
+      {ErrorCode::kDeviceUnavailable, 68, "Device unavailable"},
+      {ErrorCode::kPermissionDenied, 70, "Permission denied"},
+      {ErrorCode::kAccessError, 75, "Path/File access error"},
+      {ErrorCode::kPathNotFound, 76, "Path not found"},
   };
-  const int numbers[] = {52, 53, 62, 68, 70, 75, 76};
-  for (size_t i = 0; i < std::size(rows); ++i) {
-    EXPECT_EQ(Number(rows[i].first), numbers[i]);
-    EXPECT_EQ(Message(rows[i].first), rows[i].second);
+  for (const auto& row : rows) {
+    EXPECT_EQ(Number(row.code), row.number);
+    EXPECT_EQ(Message(row.code), row.message);
   }
   EXPECT_EQ(Message(ErrorCode::kNone), "");
 }

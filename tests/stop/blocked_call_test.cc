@@ -16,6 +16,7 @@
 #include "support/bytes.h"
 #include "support/proc_info.h"
 #include "support/process.h"
+#include "support/programs.h"
 #include "support/running_program.h"
 
 namespace {
@@ -23,7 +24,11 @@ namespace {
 using testing_support::BytesRead;
 using testing_support::Escaped;
 using testing_support::FileExists;
+using testing_support::kOstrand;
+using testing_support::kPlexmer;
+using testing_support::PlainLines;
 using testing_support::ProcessResult;
+using testing_support::Program;
 using testing_support::ReadFile;
 using testing_support::RunningProgram;
 using testing_support::SameBytes;
@@ -33,17 +38,6 @@ using testing_support::TempDir;
 using testing_support::WriteFile;
 
 constexpr auto kPromptly = std::chrono::seconds(5);
-
-struct Program {
-  const char* name;
-  const char* path;
-  const char* input;   // extension of the file it reads
-  const char* output;  // extension of the file it writes
-};
-constexpr Program kPlexmer = {"Plexmer", PLEXMER_PATH, ".wk2", ".wk3"};
-constexpr Program kOstrand = {"Ostrand", OSTRAND_PATH, ".wk3", ".fyx"};
-
-void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
 
 // Where the run waits when the signal comes.
 enum class Blocked { kOpeningInput, kReadingInput, kWritingOutput, kOpeningOutput };
@@ -64,12 +58,7 @@ const char* NameOf(Blocked blocked) {
 
 void PrintTo(Blocked blocked, std::ostream* out) { *out << NameOf(blocked); }
 
-// Lines that both programs copy unchanged, each ended by CR LF.
-std::string PlainLines(int count) {
-  std::string lines;
-  for (int i = 0; i < count; ++i) lines += "% leading line " + std::to_string(i) + "\r\n";
-  return lines;
-}
+constexpr int kLineWidth = 20;  // of each plain line: 20,000 of them overfill a pipe
 
 using BlockedCase = std::tuple<Program, Blocked, int>;
 
@@ -86,7 +75,7 @@ TEST_P(BlockedCallTest, EndsAsAStopWithoutAReport) {
   TempDir dir;
   std::string base = dir.File("b");
   std::string input = base + program.input, output = base + program.output;
-  std::string fed = PlainLines(2);
+  std::string fed = PlainLines(2, kLineWidth);
   int other_end = -1;  // the test's end of a FIFO, held open and never moved
   std::function<bool()> ready = [] { return true; };
   switch (blocked) {
@@ -107,7 +96,7 @@ TEST_P(BlockedCallTest, EndsAsAStopWithoutAReport) {
       };
       break;
     case Blocked::kWritingOutput:
-      WriteFile(input, PlainLines(20000));
+      WriteFile(input, PlainLines(20000, kLineWidth));
       ASSERT_EQ(mkfifo(output.c_str(), 0600), 0);
       other_end = open(output.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
       ASSERT_GE(other_end, 0);

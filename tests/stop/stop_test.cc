@@ -17,9 +17,11 @@
 #include <string_view>
 #include <thread>
 
-#include "bench/work_file.h"
+#include "generator/work_file.h"
 #include "support/bytes.h"
 #include "support/process.h"
+#include "support/programs.h"
+#include "support/running_program.h"
 
 extern char** environ;
 
@@ -27,7 +29,11 @@ namespace {
 
 using std::chrono::steady_clock;
 using testing_support::Escaped;
+using testing_support::kOstrand;
+using testing_support::kPatience;
+using testing_support::kPlexmer;
 using testing_support::ProcessResult;
+using testing_support::Program;
 using testing_support::ReadFile;
 using testing_support::RunProgram;
 using testing_support::SameBytes;
@@ -36,15 +42,6 @@ using testing_support::WriteAll;
 using testing_support::WriteFile;
 
 constexpr std::int64_t kLines = 200'000;
-constexpr auto kPatience = std::chrono::seconds(60);
-
-struct Program {
-  const char* path;
-  const char* input;   // extension of the file it reads
-  const char* output;  // extension of the file it writes
-};
-constexpr Program kPlexmer = {PLEXMER_PATH, ".wk2", ".wk3"};
-constexpr Program kOstrand = {OSTRAND_PATH, ".wk3", ".fyx"};
 
 // What `program` writes from `input` when nothing stops it.
 std::string UnstoppedOutput(const Program& program, const std::string& input) {
@@ -58,7 +55,7 @@ std::string UnstoppedOutput(const Program& program, const std::string& input) {
 
 std::string IndexFile() {
   std::ostringstream out;
-  bench::WriteIndexFile(7, kLines, out);
+  generator::WriteIndexFile(7, kLines, out);
   return out.str();
 }
 

@@ -44,10 +44,22 @@ bool OpenOn(const std::string& name, int flags, int fd) {
   return opened >= 0 && dup2(opened, fd) == fd;
 }
 
+// Standard output or error (`fd`): closed, a file (not cut: a test that wants ">" empties it),
+// a stalled pipe, or the parent's pipe end `pipe_end`.
+bool SetUpOutput(int fd, bool closed, const std::string& file, bool stalled, int pipe_end) {
+  if (closed) {
+    close(fd);
+    return true;
+  }
+  if (!file.empty()) return OpenOn(file, O_WRONLY | O_CREAT, fd);
+  if (stalled) return StallOn(fd);
+  dup2(pipe_end, fd);
+  return true;
+}
+
 // Between fork and exec: only calls that are safe there.
 [[noreturn]] void BecomeProgram(char** argv, const ProcessOptions& options, int in, int out,
                                 int err) {
-  constexpr int kToFile = O_WRONLY | O_CREAT;  // not cut: a test that wants ">" empties it
   if (options.no_input) {
     close(STDIN_FILENO);
   } else if (!options.input_file.empty()) {
@@ -58,23 +70,11 @@ bool OpenOn(const std::string& name, int flags, int fd) {
   } else {
     dup2(in, STDIN_FILENO);
   }
-  if (options.no_output) {
-    close(STDOUT_FILENO);
-  } else if (!options.output_file.empty()) {
-    if (!OpenOn(options.output_file, kToFile, STDOUT_FILENO)) _exit(126);
-  } else if (options.stalled_output) {
-    if (!StallOn(STDOUT_FILENO)) _exit(126);
-  } else {
-    dup2(out, STDOUT_FILENO);
-  }
-  if (options.no_error) {
-    close(STDERR_FILENO);
-  } else if (!options.error_file.empty()) {
-    if (!OpenOn(options.error_file, kToFile, STDERR_FILENO)) _exit(126);
-  } else if (options.stalled_error) {
-    if (!StallOn(STDERR_FILENO)) _exit(126);
-  } else {
-    dup2(err, STDERR_FILENO);
+  if (!SetUpOutput(STDOUT_FILENO, options.no_output, options.output_file, options.stalled_output,
+                   out) ||
+      !SetUpOutput(STDERR_FILENO, options.no_error, options.error_file, options.stalled_error,
+                   err)) {
+    _exit(126);
   }
   if (!options.folder.empty() && chdir(options.folder.c_str()) != 0) _exit(126);
   if (options.without_proc && (unshare(CLONE_NEWNS) != 0 ||

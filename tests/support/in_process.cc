@@ -34,4 +34,11 @@ WholeRun RunOnBook(platform::Program program, const std::string& output, FakeFil
   return run;
 }
 
+WholeRun RunOnBook(platform::Program program, const std::string& input_name,
+                   const std::string& input, const std::string& output, std::vector<bool> answers) {
+  FakeFileSystem system;
+  system.files[input_name] = input;
+  return RunOnBook(program, output, system, std::move(answers));
+}
+
 }  // namespace testing_support

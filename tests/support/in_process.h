@@ -56,6 +56,10 @@ struct WholeRun : InProcessResult {
 // file it writes, such as "book.wk3".
 WholeRun RunOnBook(platform::Program program, const std::string& output, FakeFileSystem& system,
                    std::vector<bool> answers = {});
+// The same on a fake file system that holds only `input`, as the file named `input_name`.
+WholeRun RunOnBook(platform::Program program, const std::string& input_name,
+                   const std::string& input, const std::string& output,
+                   std::vector<bool> answers = {});
 
 }  // namespace testing_support
 

@@ -1,13 +1,12 @@
-// The two programs as the fault tests run them: their files, open steps and banners.
-#ifndef TESTS_FAULTS_PROGRAMS_H_
-#define TESTS_FAULTS_PROGRAMS_H_
+// The two built programs as the tests run them: their files, open steps, banners and a sample.
+// PLEXMER_PATH, OSTRAND_PATH, MERGE_FIXTURES and FINISH_DATA come from the test folder's build.
+#ifndef TESTS_SUPPORT_PROGRAMS_H_
+#define TESTS_SUPPORT_PROGRAMS_H_
 
 #include <ostream>
 #include <string>
 
-#include "support/bytes.h"
-
-namespace faults {
+namespace testing_support {
 
 struct Program {
   const char* name;
@@ -53,6 +52,6 @@ inline std::string PlainLines(int count, int width) {
   return lines;
 }
 
-}  // namespace faults
+}  // namespace testing_support
 
-#endif  // TESTS_FAULTS_PROGRAMS_H_
+#endif  // TESTS_SUPPORT_PROGRAMS_H_

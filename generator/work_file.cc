@@ -1,9 +1,9 @@
-#include "bench/work_file.h"
+#include "generator/work_file.h"
 
 #include <string>
 #include <string_view>
 
-namespace bench {
+namespace generator {
 
 namespace {
 
@@ -211,4 +211,4 @@ void WriteLongLineFile(std::int64_t bytes, std::ostream& out) {
   sink.Line(line);
 }
 
-}  // namespace bench
+}  // namespace generator

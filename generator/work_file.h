@@ -1,12 +1,12 @@
 // Seeded work files for the benchmark and the stop test. The same seed and size give the same bytes
 // on every machine, so two runs, or two machines, measure the same input.
-#ifndef BENCH_WORK_FILE_H_
-#define BENCH_WORK_FILE_H_
+#ifndef GENERATOR_WORK_FILE_H_
+#define GENERATOR_WORK_FILE_H_
 
 #include <cstdint>
 #include <ostream>
 
-namespace bench {
+namespace generator {
 
 // A BASE.wk2 of exactly `lines` lines, each ended by CR LF, shaped like an index of a book: a few
 // leading lines, then entries in the order symbols, numbers, letters A to Z; most entries with one
@@ -22,6 +22,6 @@ void WriteOneEntryFile(std::int64_t lines, std::ostream& out);
 // list has a blank ahead of every page number.
 void WriteLongLineFile(std::int64_t bytes, std::ostream& out);
 
-}  // namespace bench
+}  // namespace generator
 
-#endif  // BENCH_WORK_FILE_H_
+#endif  // GENERATOR_WORK_FILE_H_
