@@ -11,20 +11,14 @@
 #include "support/process.h"
 #include "support/programs.h"
 #include "support/running_program.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define FAULTS_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define FAULTS_ADDRESS_SANITIZER 1
-#endif
-#endif
+#include "support/sanitizer.h"
 
 namespace faults {
 namespace {
 
 using testing_support::BytesRead;
 using testing_support::Escaped;
+using testing_support::kAddressSanitizer;
 using testing_support::kOstrand;
 using testing_support::kPatience;
 using testing_support::kPlexmer;
@@ -38,9 +32,8 @@ using testing_support::TempDir;
 using testing_support::WriteFile;
 
 TEST(AddressSpaceLimitTest, NoLimitEndsARunWithASignal) {
-#ifdef FAULTS_ADDRESS_SANITIZER
-  GTEST_SKIP() << "the sanitizer reserves more address space than any limit tried here";
-#endif
+  if (kAddressSanitizer)
+    GTEST_SKIP() << "the sanitizer reserves more address space than any limit tried here";
   // Where the loader stops failing and the run starts to fit depends on the build: a coarse walk
   // finds the first limit the run fits in, a fine one the stretch below it. Each limit must
   // give a whole run, a Critical Error, or a loader that could not map the program or ran out of

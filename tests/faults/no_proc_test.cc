@@ -8,20 +8,14 @@
 #include "support/process.h"
 #include "support/programs.h"
 #include "support/running_program.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define FAULTS_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define FAULTS_ADDRESS_SANITIZER 1
-#endif
-#endif
+#include "support/sanitizer.h"
 
 namespace faults {
 namespace {
 
 using testing_support::Escaped;
 using testing_support::FileExists;
+using testing_support::kAddressSanitizer;
 using testing_support::kNoMountNamespace;
 using testing_support::kOstrand;
 using testing_support::kPatience;
@@ -35,9 +29,7 @@ using testing_support::TempDir;
 using testing_support::WriteFile;
 
 TEST(NoProcTest, OnlyAnAbsoluteBaseNameIsTaken) {
-#ifdef FAULTS_ADDRESS_SANITIZER
-  GTEST_SKIP() << "the sanitizer's runtime needs /proc";
-#endif
+  if (kAddressSanitizer) GTEST_SKIP() << "the sanitizer's runtime needs /proc";
   for (const Program& program : {kPlexmer, kOstrand}) {
     SCOPED_TRACE(program.name);
     TempDir dir;

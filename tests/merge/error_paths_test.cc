@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "index_lines.h"
 #include "support/bytes.h"
 #include "whole_run.h"
 
@@ -18,11 +19,6 @@ using testing_support::Escaped;
 using testing_support::FakeFileSystem;
 using testing_support::Reports;
 using testing_support::SameBytes;
-
-constexpr const char* kApple3 = "1234567apple}\\leaderfill 3. \\par";
-constexpr const char* kApple9 = "1234567apple}\\leaderfill 9. \\par";
-constexpr const char* kBerry4 = "1234567berry}\\leaderfill 4. \\par";
-constexpr const char* kCherry5 = "1234567cherry}\\leaderfill 5. \\par";
 
 // Sizes in bytes, for fault plans that count them one a call.
 constexpr int kLineEnd = 2;                 // CR LF

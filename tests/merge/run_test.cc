@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "index_lines.h"
 #include "merge/plexmer.h"
 #include "support/bytes.h"
 #include "whole_run.h"
@@ -12,11 +13,6 @@ namespace {
 
 using testing_support::Crlf;
 using testing_support::SameBytes;
-
-constexpr const char* kApple3 = "1234567apple}\\leaderfill 3. \\par";
-constexpr const char* kApple9 = "1234567apple}\\leaderfill 9. \\par";
-constexpr const char* kApple12 = "1234567apple}\\leaderfill 12. \\par";
-constexpr const char* kBerry4 = "1234567berry}\\leaderfill 4. \\par";
 
 struct Case {
   const char* what;

@@ -187,14 +187,21 @@ TEST(TextFileTest, EndTestIsTrueWhenOnlyByte26FollowsTheLastLineEnd) {
   EXPECT_TRUE(at_end);
 }
 
+// Three lines read 10 bytes a call: "first\r\nsec", "ond line\r\n", "third\r\n"; the second call
+// fails with `error`.
+FakeFileSystem SecondReadFails(int error) {
+  FakeFileSystem system;
+  system.files["in"] = "first\r\nsecond line\r\nthird\r\n";
+  system.read_block = 10;
+  system.fail_read_at = 2;
+  system.read_error = error;
+  return system;
+}
+
 TEST(TextFileTest, FailedReadKeepsTheTargetAndLosesThePartRead) {
   for (auto [error, code] :
        {std::pair{EIO, ErrorCode::kAccessError}, std::pair{EACCES, ErrorCode::kPermissionDenied}}) {
-    FakeFileSystem system;
-    system.files["in"] = "first\r\nsecond line\r\nthird\r\n";
-    system.read_block = 10;  // reads: "first\r\nsec", "ond line\r\n", "third\r\n"
-    system.fail_read_at = 2;
-    system.read_error = error;
+    FakeFileSystem system = SecondReadFails(error);
     TextFiles files(system);
     ASSERT_EQ(files.OpenForReading(1, "in"), ErrorCode::kNone);
     std::string line;
@@ -208,11 +215,7 @@ TEST(TextFileTest, FailedReadKeepsTheTargetAndLosesThePartRead) {
 }
 
 TEST(TextFileTest, FailedViewedReadGivesNoLine) {
-  FakeFileSystem system;
-  system.files["in"] = "first\r\nsecond line\r\nthird\r\n";
-  system.read_block = 10;
-  system.fail_read_at = 2;
-  system.read_error = EIO;
+  FakeFileSystem system = SecondReadFails(EIO);
   TextFiles files(system);
   ASSERT_EQ(files.OpenForReading(1, "in"), ErrorCode::kNone);
   std::string_view line;
