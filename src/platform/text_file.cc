@@ -135,7 +135,15 @@ class TextFiles::Reader {
   bool Fill() {
     error_ = 0;
     if (ended_) return false;
-    while (position_ == length_) {
+    if (position_ == length_ && !ReadBlock()) return false;
+    if (buffer_[position_] == kEndOfFile) ended_ = true;
+    return !ended_;
+  }
+
+  // Reads the next block that has a byte to give; false at the end of the input or on a failed
+  // read, as for Fill.
+  bool ReadBlock() {
+    do {
       ssize_t got;
       do {
         got = file_->Read(buffer_.data(), buffer_.size());
@@ -150,9 +158,8 @@ class TextFiles::Reader {
       // The first byte may be the second of a line end whose look-ahead failed.
       if (pair_due_ != 0 && buffer_[0] == pair_due_) position_ = 1;
       pair_due_ = 0;
-    }
-    if (buffer_[position_] == kEndOfFile) ended_ = true;
-    return !ended_;
+    } while (position_ == length_);
+    return true;
   }
 
   std::unique_ptr<ByteFile> file_;
