@@ -18,6 +18,7 @@ TEST(WaitForInputTest, AStopBetweenTheFlagTestAndTheWaitEndsTheWait) {
   for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
     EXPECT_EXIT(
         {
+          for (int each : {SIGINT, SIGTERM, SIGHUP}) ::signal(each, SIG_DFL);  // not as inherited
           InstallStopHandlers();
           alarm(
               std::chrono::duration_cast<std::chrono::seconds>(testing_support::kPatience).count());

@@ -5,12 +5,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <sstream>
 #include <string>
@@ -19,24 +17,26 @@
 
 #include "generator/work_file.h"
 #include "support/bytes.h"
+#include "support/child.h"
 #include "support/process.h"
 #include "support/programs.h"
 #include "support/running_program.h"
 
-extern char** environ;
-
 namespace {
 
 using std::chrono::steady_clock;
+using testing_support::Child;
 using testing_support::Escaped;
 using testing_support::kOstrand;
 using testing_support::kPatience;
 using testing_support::kPlexmer;
+using testing_support::ProcessOptions;
 using testing_support::ProcessResult;
 using testing_support::Program;
 using testing_support::ReadFile;
 using testing_support::RunProgram;
 using testing_support::SameBytes;
+using testing_support::StartChild;
 using testing_support::TempDir;
 using testing_support::WriteAll;
 using testing_support::WriteFile;
@@ -67,17 +67,12 @@ std::string InputOf(const Program& program) {
 
 // Starts `program` on `base` with standard input, output and error on /dev/null.
 pid_t Start(const Program& program, const std::string& base) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  std::string path = program.path, argument = base;
-  char* argv[] = {path.data(), argument.data(), nullptr};
-  pid_t pid = -1;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  return pid;
+  ProcessOptions options;
+  options.input_file = options.output_file = options.error_file = "/dev/null";
+  Child child = StartChild(program.path, {base}, options);
+  close(child.out);
+  close(child.err);
+  return child.pid;
 }
 
 // The writing end of the pipe `path`, as soon as the program has opened its reading end.

@@ -91,7 +91,9 @@ bool SetUpOutput(int fd, bool closed, const std::string& file, bool stalled, int
   sigemptyset(&mask);
   for (int blocked : options.blocked_signals) sigaddset(&mask, blocked);
   sigprocmask(SIG_SETMASK, &mask, nullptr);
-  signal(SIGPIPE, SIG_DFL);
+  // The suite's own caller may ignore a stop signal (nohup, a background job), which the program
+  // would keep: it starts as a shell's foreground command does, unless the test says otherwise.
+  for (int each : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) signal(each, SIG_DFL);
   for (int ignored : options.ignored_signals) signal(ignored, SIG_IGN);
   execvp(argv[0], argv);
   _exit(127);
