@@ -127,8 +127,9 @@ TEST(StartupTest, ALostScreenStopsNothing) {
 }
 
 TEST(StartupTest, OnATerminalTheScreenIsInColour) {
-  if (access("/usr/bin/script", X_OK) != 0) GTEST_SKIP() << "script(1) is not installed";
-  auto run = RunProgram("/usr/bin/script", {"-qec", kProbe + " hello", "/dev/null"});
+  ProcessOptions terminal;
+  terminal.on_terminal = true;
+  auto run = RunProgram(kProbe, {"hello"}, terminal);
   EXPECT_NE(run.out.find("\x1b[97;44m[hello]\x1b[0m"), std::string::npos) << run.out;
   auto piped = RunProgram(kProbe, {"hello"});
   EXPECT_EQ(piped.out, "[hello]\n");
