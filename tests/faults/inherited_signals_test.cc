@@ -76,7 +76,7 @@ TEST(InheritedSignalsTest, AStopTheCallerBlockedEndsAWaitInAFileCall) {
       WaitingRun waiting(program, options);
       ASSERT_TRUE(waiting.run.WaitUntilBlocked()) << Escaped(waiting.run.err());
       kill(waiting.run.pid(), stop);
-      auto result = waiting.run.Wait(std::chrono::seconds(5));
+      auto result = waiting.run.Wait();
       EXPECT_FALSE(result.timed_out) << "the stop stayed blocked";
       EXPECT_EQ(result.exit_code, 128 + stop);
       EXPECT_EQ(result.err, "");

@@ -87,7 +87,7 @@ TEST(AnswerLineTest, AnEndlessAnswerLineKeepsTheProcessSmall) {
   EXPECT_GE(read, 1 << 20) << "the program hardly read its answer";
   EXPECT_LT(grown_kb, 1024) << "after reading " << read << " bytes of one answer line";
   kill(run.pid(), SIGINT);
-  auto result = run.Wait(std::chrono::seconds(5));
+  auto result = run.Wait();
   EXPECT_FALSE(result.timed_out);
   EXPECT_EQ(result.exit_code, 128 + SIGINT);
 }

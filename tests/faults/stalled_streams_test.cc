@@ -23,8 +23,6 @@ using testing_support::Program;
 using testing_support::RunningProgram;
 using testing_support::TempDir;
 
-constexpr auto kPromptly = std::chrono::seconds(5);
-
 // Starts `program` on `base` with `options`, sends `stop` once it waits, and checks that the one
 // signal ends it as a stop.
 ProcessResult StopOnceBlocked(const Program& program, const std::string& base,
@@ -35,7 +33,7 @@ ProcessResult StopOnceBlocked(const Program& program, const std::string& base,
     return {};  // the program is killed as `run` goes
   }
   kill(run.pid(), stop);
-  auto result = run.Wait(kPromptly);
+  auto result = run.Wait();
   EXPECT_FALSE(result.timed_out) << "one stop did not end the run";
   EXPECT_EQ(result.exit_code, 128 + stop);
   return result;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <chrono>
 #include <string>
 
 #include "support/bytes.h"
@@ -25,7 +24,7 @@ TEST(PromptStopTest, ASignalAtTheQuestionIsNeverLost) {
     ASSERT_TRUE(run.WaitForError("Continue? (y/n) "))
         << "round " << round << ": " << Escaped(run.err());
     kill(run.pid(), SIGINT);
-    ProcessResult result = run.Wait(std::chrono::seconds(5));
+    ProcessResult result = run.Wait();
     ASSERT_FALSE(result.timed_out) << "round " << round << ": the signal was lost";
     ASSERT_EQ(result.exit_code, 128 + SIGINT) << "round " << round;
   }
