@@ -94,11 +94,9 @@ bool NeedsProgramFolder(const std::string& arguments) {
 }
 
 void NoProgramFolder() {
-  static constexpr char kText[] =
-      "The folder of this program cannot be found (/proc/self/exe), and a relative base name "
-      "names files in it: give an absolute base name\n";
-  ssize_t ignored = write(STDERR_FILENO, kText, sizeof kText - 1);
-  (void)ignored;
+  WriteAll(STDERR_FILENO,
+           "The folder of this program cannot be found (/proc/self/exe), and a relative base name "
+           "names files in it: give an absolute base name\n");
 }
 
 }  // namespace
