@@ -154,6 +154,10 @@ TEST(ErrorReportTest, ANonBlockingInputThatHasNothingYetIsWaitedFor) {
     struct sigaction action = {};
     action.sa_handler = [](int) { (void)!write(woken, "w", 1); };
     sigaction(SIGUSR1, &action, nullptr);
+    sigset_t wake_signal;  // let through whatever mask the suite inherited
+    sigemptyset(&wake_signal);
+    sigaddset(&wake_signal, SIGUSR1);
+    sigprocmask(SIG_UNBLOCK, &wake_signal, nullptr);
     ConsoleErrorReport report(in[0], -1);
     _exit(report.Ask(ErrorCode::kFileNotFound, 27) ? 10 : 11);
   }
